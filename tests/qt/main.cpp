@@ -1,9 +1,12 @@
-// The adapter's tests need a QApplication around them (offscreen under CTest).
+// The adapter's tests need a QApplication around them. They run offscreen unless
+// told otherwise, so that listing or running them needs no display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
