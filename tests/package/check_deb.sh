@@ -39,7 +39,10 @@ for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 fonts-
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 [ "$(dpkg-deb -f "$deb" Package)" = minuskolonne ] || fail "package name"
-dpkg-deb -f "$deb" Description | grep -q "column subtraction" || fail "no description"
+# Read whole before it is searched: under pipefail, grep -q leaving early would
+# give dpkg-deb a SIGPIPE and fail the check by chance.
+description=$(dpkg-deb -f "$deb" Description)
+grep -q "column subtraction" <<<"$description" || fail "no description"
 
 # The packed PNG icons have the size their folder names.
 mkdir "$work/root"

@@ -45,7 +45,7 @@ session() {  # name, then environment assignments for the program
     xdotool mousemove --window "$win" $(((6000 + 427) / 15)) $(((120 + 247) / 15)) click 1
     [ -n "$(window_named Programm-Info)" ] || fail "$name: the info window did not open"
   fi
-  local child; child=$(pgrep -P "$tracer" | head -1)
+  local child; child=$(pgrep -P "$tracer" | sed -n 1p || true)
   [ -n "$child" ] && kill -TERM "$child"
   timeout 10 tail --pid="$tracer" -f /dev/null || { fail "$name: still running"; kill -9 "$tracer"; }
   wait "$tracer"

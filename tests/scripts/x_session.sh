@@ -15,4 +15,4 @@ start_x() {
 stop_x() { kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null; rm -f "$work/display"; }
 
 # Waits until a window of that name is mapped; prints its id.
-window_named() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+window_named() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | sed -n 1p; }
