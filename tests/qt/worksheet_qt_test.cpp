@@ -18,7 +18,7 @@
 #include "runtime/qt/icons.h"
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/qt_printer.h"
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 #include "trainer/form2.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // switch is ticked) or copy it to the clipboard.
 #include <string>
 
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 #include "trainer/form2.h"
 
 namespace trainer {
