@@ -75,7 +75,7 @@ TEST(SheetPdf, BlankLinesPastThePageEndStartNoEmptyPage) {
     const pdf_reading::Pages pages = printed(dir.filePath("blatt.pdf"), lines);
     EXPECT_EQ(pages.sizes.size(), 1u);
     ASSERT_EQ(pages.rows.size(), 1u);
-    EXPECT_EQ(pages.rows[0].words, QStringLiteral("Minuskolonne (Rechenblatt)"));
+    EXPECT_EQ(pages.rows[0].words, "Minuskolonne (Rechenblatt)");
 }
 
 TEST(SheetPdf, BlankLinesBeforeTextKeepTheirRoomAcrossThePageEnd) {
@@ -103,7 +103,7 @@ TEST(SheetPdf, BlankLinesBeforeTextKeepTheirRoomAcrossThePageEnd) {
             if (lines[line] == " ")
                 continue;
             ASSERT_LT(row, pages.rows.size());
-            EXPECT_EQ(pages.rows[row].words, QString::fromStdString(lines[line]));
+            EXPECT_EQ(pages.rows[row].words, lines[line]);
             EXPECT_EQ(pages.rows[row].page, full.rows[line].page) << lines[line];
             EXPECT_NEAR(pages.rows[row].top, full.rows[line].top, 0.5) << lines[line];
             ++row;
