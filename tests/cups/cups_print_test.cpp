@@ -195,6 +195,7 @@ TEST_F(ThroughCups, TheSheetsComeOutOnTheQueuesPaperUnderTheirNamesWithEveryLine
     // Every line with text stands on the page and at the height where the dotted
     // page has it: no blank line lost its room at the page end.
     const pdf_reading::Pages& dots = read[2];
+    ASSERT_GT(dots.sizes.size(), 1u) << "the sheet is longer than a Letter page";
     for (std::size_t sheet = 0; sheet < 2; ++sheet) {
         std::size_t row = 0;
         const std::vector<std::string>& lines = sheets[sheet].second;
