@@ -10,6 +10,14 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS minuskolonne RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install, as the package is made, also drops the two sections that
+# Debian strips from its own programs: the compiler's .comment and .note.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/minuskolonne\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES data/${MINUS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES data/${MINUS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
@@ -47,5 +55,8 @@ add_custom_command(OUTPUT ${MINUS_CHANGELOG}
   DEPENDS data/debian/changelog)
 install(FILES ${MINUS_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/debian/copyright ${MINUS_CHANGELOG} DESTINATION ${MINUS_DOC_DIR})
+# lintian takes the program's German words for misspelt English ones.
+install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME minuskolonne)
 
 add_custom_target(minus_install_data ALL DEPENDS ${MINUS_MAN_PAGE} ${MINUS_CHANGELOG})

@@ -182,6 +182,8 @@ class FakePrinter : public rt::Printer {
     std::vector<std::string> lastDocument;
     std::vector<std::string> pdfFiles;
     bool pdfWorks = true;
+    std::string jobName;
+    void setJobName(const std::string& name) override { jobName = name; }
     void setFont(const std::string& n, double s) override {
         fontName = n;
         fontSize = s;
