@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (auto answer = app::answerCommandLine(arguments, MINUSKOLONNE_VERSION)) {
-        std::fputs(answer->text.c_str(), answer->isError ? stderr : stdout);
+        std::fprintf(answer->isError ? stderr : stdout, "%s", answer->text.c_str());
         return answer->exitCode;
     }
 

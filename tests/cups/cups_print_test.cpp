@@ -14,7 +14,7 @@
 #include "fakes/fakes.h"
 #include "qt/pdf_reading.h"
 #include "runtime/qt/qt_printer.h"
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 #include "trainer/form2.h"
 
 namespace {
