@@ -16,6 +16,7 @@
 #include "demo_form.h"
 #include "fakes/fakes.h"
 #include "pdf_reading.h"
+#include "rendered_trainer.h"
 #include "runtime/qt/icons.h"
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/qt_printer.h"
@@ -163,10 +164,7 @@ TEST(InfoPictures, TheCrossIsBuiltIn) {
 // The trainer with the real renderer; the dialogs, printer and clipboard are fakes.
 class RenderedSheet : public ::testing::Test {
   protected:
-    void SetUp() override {
-        windows_.show(form_);
-        demo::settle();
-    }
+    void SetUp() override { rendered_.start(); }
     void click(const rt::Control& c) {
         QWidget* widget = window().widgetOf(c);
         ASSERT_NE(widget, nullptr) << c.name;
@@ -180,12 +178,11 @@ class RenderedSheet : public ::testing::Test {
     }
     rtqt::FormWindow& window() { return *renderer_.windowOf(form_); }
 
-    fakes::Fakes fakes_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rt::Services services_{fakes_.dialogs, fakes_.printer, fakes_.clipboard,
-                           fakes_.random,  fakes_.clock,   windows_};
-    trainer::Form2 form_{services_};
+    demo::RenderedTrainer rendered_;
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    rt::FormHost& windows_ = rendered_.windows;
+    trainer::Form2& form_ = rendered_.form;
 };
 
 bool within(QWidget* widget, QWidget* ancestor) {
