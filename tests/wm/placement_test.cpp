@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "fakes/fakes.h"
 #include "runtime/qt/form_renderer.h"
@@ -23,20 +24,27 @@ class Placement : public ::testing::Test {
             30000);
     }
 
-    // The frame's corner where the form's left and top put it, and the place
-    // the rule gives: centred across, down at the share of the free height.
+    // The frame's corner at the place the rule gives (centred across, down at
+    // the share of the free height), and where the form's left and top say.
+    // While the window manager reparents a new window, Qt may for a moment
+    // report it at the corner of the screen, so this waits for the place itself.
     void expectPlaced(const rt::Form& form, int shareOfFreeHeight) {
         rtqt::FormWindow& window = *renderer_.windowOf(form);
         ASSERT_TRUE(framed(window)) << form.name;
-        const QRect outer = window.frameGeometry();
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        auto atRulesPlace = [&] {
+            const QRect outer = window.frameGeometry();
+            // Twips round to the pixel: within one pixel of the exact place.
+            return std::abs(outer.left() - (screen.width() - outer.width()) / 2.0) <= 1.0 &&
+                   std::abs(outer.top() -
+                            (screen.height() - outer.height()) / double(shareOfFreeHeight)) <= 1.0;
+        };
+        const bool placed = QTest::qWaitFor(atRulesPlace, 30000);
+        const QRect outer = window.frameGeometry();
+        EXPECT_TRUE(placed) << form.name << " stands at " << outer.left() << ", " << outer.top()
+                            << " with its frame, " << outer.width() << " x " << outer.height();
         EXPECT_EQ(outer.topLeft(),
                   QPoint(rt::twipsToPixels(form.left), rt::twipsToPixels(form.top)))
-            << form.name;
-        // Twips round to the pixel: within one pixel of the exact place.
-        EXPECT_NEAR(outer.left(), (screen.width() - outer.width()) / 2.0, 1.0) << form.name;
-        EXPECT_NEAR(outer.top(), (screen.height() - outer.height()) / double(shareOfFreeHeight),
-                    1.0)
             << form.name;
     }
 
