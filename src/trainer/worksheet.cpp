@@ -79,7 +79,11 @@ void Form2::blattDrucken(bool mitLoesungen) {
     sheets::seiteDrucken(printer, "Minuskolonne (" + blatt + ")",
                          mitLoesungen ? Liste5.lines : sheets::aufgabenblatt(Liste5.lines));
     if (printer.endDoc()) {
-        services_.dialogs.msgBox(box("Das " + blatt + " wird gedruckt ...\r\r", "Drucken"));
+        services_.dialogs.msgBox(
+            box(printer.knowsWhenPrinted()
+                    ? "Das " + blatt + " wird gedruckt ...\r\r"
+                    : "Das " + blatt + " wurde an den Druckdialog übergeben ...\r\r",
+                "Drucken"));
         return;
     }
     alsPdfAnbieten(blatt, blatt + ".pdf");

@@ -178,6 +178,9 @@ class FakePrinter : public rt::Printer {
     double fontSize = 0;
     int documents = 0;
     bool works = true;
+    // False for a print dialog that never tells whether it printed (a browser's).
+    bool knowsOutcome = true;
+    bool knowsWhenPrinted() const override { return knowsOutcome; }
     // Lines of the document last ended, and the PDF files it was written to.
     std::vector<std::string> lastDocument;
     std::vector<std::string> pdfFiles;

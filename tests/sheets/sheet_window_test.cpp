@@ -222,6 +222,21 @@ TEST_F(SheetWindow, TheSolutionSheetPrintsEveryLine) {
               fakes::okBox("Das Lösungsblatt wird gedruckt ...\r\r", "Drucken"));
 }
 
+TEST_F(SheetWindow, APrintDialogThatNeverTellsTheOutcomeIsNotCalledPrinting) {
+    f.printer.knowsOutcome = false;
+    for (const auto& [click, blatt] :
+         {std::pair{&trainer::Form2::Befehl17_Click, std::string("Rechenblatt")},
+          std::pair{&trainer::Form2::Befehl18_Click, std::string("Lösungsblatt")}}) {
+        unlock();
+        f.dialogs.answers.push_back(Answer::Yes);
+        (form.*click)();
+        EXPECT_EQ(f.dialogs.boxes.back(),
+                  fakes::okBox("Das " + blatt + " wurde an den Druckdialog übergeben ...\r\r",
+                               "Drucken"));
+        EXPECT_EQ(f.printer.lastDocument.size(), 41u);
+    }
+}
+
 // --- no printer ---
 
 class NoPrinter : public SheetWindow {
