@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "runtime/clock_random.h"
 #include "runtime/host/form_host.h"
@@ -39,12 +40,27 @@ struct Program {
     trainer::Form2 trainerWindow{services};
 };
 
+Program* program = nullptr;
+
 }  // namespace
 
+// The points and errors as shown and as kept hidden, "shown hidden shown hidden"
+// joined by '|': the page's checks compare them after every step.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* minus_counters() {
+    static std::string text;
+    if (!program)
+        return "";
+    const trainer::Form2& t = program->trainerWindow;
+    text = t.Bezeichnung22.caption + "|" + t.Bezeichnung16 + "|" + t.Bezeichnung23.caption + "|" +
+           t.Bezeichnung15;
+    return text.c_str();
+}
+
 int main() {
-    static Program program;
-    program.backend.attach(program.host);
+    static Program instance;
+    program = &instance;
+    instance.backend.attach(instance.host);
     // The first show activates the window, which builds the first exercise.
-    program.host.show(program.trainerWindow);
+    instance.host.show(instance.trainerWindow);
     return 0;
 }

@@ -581,6 +581,12 @@ var Minus = (() => {
       get active() { return active; },
       get ended() { return ended; },
     },
+    // The points and errors, shown and hidden (for the page's checks).
+    counters() {
+      const [points, hiddenPoints, errors, hiddenErrors] =
+          UTF8ToString(Module._minus_counters()).split('|');
+      return {points, hiddenPoints, errors, hiddenErrors};
+    },
     get modal() { return modal; },
     enterModal() { ++modal; },
     leaveModal() { --modal; },

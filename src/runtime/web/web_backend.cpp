@@ -148,7 +148,6 @@ struct WebBackend::Input {
         auto found = current->controlsById_.find(id);
         return found == current->controlsById_.end() ? nullptr : found->second;
     }
-    static bool hostKnown() { return current && current->host_; }
     static rt::FormHost& host() { return *current->host_; }
     static int idOf(const rt::Control& control) { return current->idOf(control); }
 };
@@ -257,17 +256,3 @@ EMSCRIPTEN_KEEPALIVE void minus_scroll_released(int barId) {
 }
 
 }  // extern "C"
-
-// A label's caption by window and control name, also for a label out of sight:
-// the page's checks compare the counters shown with the ones kept hidden.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* minus_caption(const char* formName,
-                                                          const char* controlName) {
-    static std::string text;
-    text.clear();
-    if (!In::hostKnown())
-        return text.c_str();
-    if (const rt::Control* c = In::host().findControl(formName, controlName);
-        c && c->kind == rt::Kind::Label)
-        text = static_cast<const rt::Label*>(c)->caption;
-    return text.c_str();
-}
