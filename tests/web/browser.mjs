@@ -92,8 +92,10 @@ export async function tap(page, selector) {
 
 // The open box: its title, text and buttons; answers it with the button named.
 export async function box(page) {
-  const d = page.locator('dialog[open]');
-  await d.waitFor(WAIT);
+  await page.locator('dialog[open]').waitFor(WAIT);
+  // This box, not the next one that its answer may open.
+  const id = await page.locator('dialog[open]').getAttribute('aria-labelledby');
+  const d = page.locator(`dialog[aria-labelledby="${id}"]`);
   return {
     title: await d.locator('h2').innerText(),
     text: await d.locator('p, label').first().innerText(),

@@ -100,7 +100,7 @@ Minus.dialogs = (() => {
       form.append(label, input);
       d.appendChild(form);
       const row = buttonRow(form);
-      const ok = button(row, 'OK', () => answer(input.value));
+      const ok = button(row, 'OK', () => {});
       ok.type = 'submit';
       button(row, 'Abbrechen', () => answer(null));
       form.addEventListener('submit', (e) => {
