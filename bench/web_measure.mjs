@@ -1,0 +1,78 @@
+// The browser figures of bench/web.sh (not a test).
+import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
+import {mkdtempSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {serve} from '../scripts/serve-web.mjs';
+
+const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const {server, url} = await serve(process.env.MINUS_SITE, 0);
+const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
+  const context = await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), 'minus-bench-')),
+      {executablePath: '/usr/bin/chromium', headless: true, args: FLAGS, viewport, hasTouch});
+  const page = context.pages()[0] || await context.newPage();
+  return {context, page};
+}
+
+const firstFrames = [];
+for (let i = 0; i < 10; ++i) {
+  const {context, page} = await fresh();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('minus-first-frame').length > 0);
+  firstFrames.push(await page.evaluate(() => performance.getEntriesByName('minus-first-frame')[0].startTime));
+  await context.close();
+}
+console.log(`first painted frame after navigation, median of 10 cold loads: ${median(firstFrames).toFixed(1)} ms`
+    + ` (all: ${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
+
+const {context, page} = await fresh();
+await page.goto(url);
+await page.waitForSelector('.window:not([hidden]) .ctl.button.drag');
+await page.screenshot({path: 'bench/out/web-1024x768-touch.png'});
+// From the pointer-up of a drop to the next painted frame, 20 drops of a wrong
+// and a right digit alike (the wrong one's box is on screen in that frame too).
+const drops = await page.evaluate(async () => {
+  const times = [];
+  const client = document.querySelector('.window:not([hidden]) .client');
+  const digit = [...document.querySelectorAll('.window:not([hidden]) .ctl.button.drag')][3];
+  const cell = [...document.querySelectorAll('.window:not([hidden]) [aria-description="Ergebnis, Einer"]')]
+      .find((e) => e.checkVisibility());
+  const centre = (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; };
+  for (let i = 0; i < 20; ++i) {
+    const [sx, sy] = centre(digit);
+    const [tx, ty] = centre(cell);
+    const ev = (type, x, y) => client.dispatchEvent(new PointerEvent(type, {clientX: x, clientY: y,
+      pointerId: 7, isPrimary: true, pointerType: 'touch', bubbles: true, button: 0}));
+    ev('pointerdown', sx, sy);
+    ev('pointermove', tx, ty);
+    const t0 = performance.now();
+    ev('pointerup', tx, ty);
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    times.push(performance.now() - t0);
+    const open = document.querySelector('dialog[open] button');
+    if (open) open.click();
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  return times;
+});
+console.log(`drop to painted frame, median of 20: ${median(drops).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)})`);
+const memory = await page.evaluate(() => wasmMemory.buffer.byteLength);
+console.log(`WASM memory: ${(memory / 1048576).toFixed(2)} MiB`);
+const cdp = await context.newCDPSession(page);
+await cdp.send('Performance.enable');
+const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+const before = await task();
+await new Promise((r) => setTimeout(r, 3000));
+console.log(`CPU busy while idle for 3 s: ${((await task() - before) * 1000).toFixed(1)} ms`);
+await context.close();
+
+const big = await fresh({width: 1920, height: 1080}, false);
+await big.page.goto(url);
+await big.page.waitForSelector('.window:not([hidden]) .ctl.button.drag');
+await big.page.screenshot({path: 'bench/out/web-1920x1080.png'});
+await big.context.close();
+server.close();
+console.log('screenshots: bench/out/web-1024x768-touch.png bench/out/web-1920x1080.png');
