@@ -98,10 +98,14 @@ test('a monkey of random taps, drags and keys finds no error, and the counters a
   const cdp = await page.context().newCDPSession(page);
   const at = () => [Math.floor(next() * 1024), Math.floor(next() * 768)];
   for (let i = 0; i < events; ++i) {
-    if (await page.evaluate(() => Minus.stage.ended)) {
-      await page.reload();
+    // "Ende" answered with Yes, or "Neu starten" tapped: the page starts anew.
+    const startsAnew = await page.evaluate(() => typeof Minus === 'undefined' || Minus.stage.ended)
+        .catch(() => true);  // the page was going away under the last event
+    if (startsAnew) {
+      await page.goto(env.url);
       await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT);
       await page.evaluate(() => { window.print = () => {}; });
+      continue;
     }
     // An open box is answered with one of its buttons, or Esc.
     if (await page.locator('dialog[open]').count()) {
