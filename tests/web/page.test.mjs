@@ -102,7 +102,8 @@ test('a monkey of random taps, drags and keys finds no error, and the counters a
     const startsAnew = await page.evaluate(() => typeof Minus === 'undefined' || Minus.stage.ended)
         .catch(() => true);  // the page was going away under the last event
     if (startsAnew) {
-      await page.goto(env.url);
+      // A reload the monkey started itself ("Neu starten") may still be under way.
+      await page.goto(env.url).catch(() => page.waitForLoadState('load'));
       await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT);
       await page.evaluate(() => { window.print = () => {}; });
       continue;

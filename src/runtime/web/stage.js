@@ -565,6 +565,12 @@ var Minus = (() => {
     document.getElementById('ended').hidden = false;
   }
 
+  // The page's own drag and drop (a picture dragged off, text or a file dropped
+  // in) never navigates away from the program.
+  document.addEventListener('dragstart', (e) => e.preventDefault());
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => e.preventDefault());
+
   document.getElementById('restart').addEventListener('click', () => location.reload());
   rescale();
 
