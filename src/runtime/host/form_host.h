@@ -17,7 +17,7 @@
 
 namespace rt {
 
-class FormHost final : public Windows {
+class FormHost : public Windows {
   public:
     explicit FormHost(WindowBackend& backend);
     ~FormHost() override;
