@@ -67,7 +67,9 @@ class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
-    virtual void setText(const std::string& text) = 0;
+    // Replaces the clipboard's content; false when the text did not get there (a
+    // browser may refuse the page its clipboard).
+    virtual bool setText(const std::string& text) = 0;
 };
 
 class Clock {

@@ -215,8 +215,14 @@ class FakePrinter : public rt::Printer {
 class FakeClipboard : public rt::Clipboard {
   public:
     std::string text;
+    // False for a clipboard that refuses the page (a browser's may).
+    bool works = true;
     void clear() override { text.clear(); }
-    void setText(const std::string& t) override { text = t; }
+    bool setText(const std::string& t) override {
+        if (works)
+            text = t;
+        return works;
+    }
 };
 
 // All fakes in one place, handed to a window as its services.

@@ -335,4 +335,16 @@ TEST_F(SheetWindow, KopierenPutsBothSheetsOnTheClipboardWithoutTheLock) {
     EXPECT_EQ(form.Liste5.left, 960);
 }
 
+TEST_F(SheetWindow, AClipboardThatRefusesTheTextIsNotCalledFilled) {
+    f.clipboard.works = false;
+    form.Befehl19_Click();
+    const rt::MessageBox refused{
+        "Die Ablage hat den Text nicht angenommen: Die Rechenaufgaben und die Lösungen "
+        "wurden nicht kopiert.\r\r",
+        "Zwischenablage", rt::Buttons::Ok, rt::Icon::Exclamation, false};
+    EXPECT_EQ(f.dialogs.boxes, std::vector<rt::MessageBox>{refused});
+    EXPECT_FALSE(inputBoxShown()) << "copying is never locked";
+    EXPECT_EQ(form.Liste5.lines.size(), 37u) << "the sheet stays for another try";
+}
+
 }  // namespace

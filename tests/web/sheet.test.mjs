@@ -80,6 +80,26 @@ test('the sheet goes to the clipboard with CR LF line ends', T, async () => {
   await page.close();
 });
 
+test('a clipboard the browser refuses is not reported as filled', T, async () => {
+  const {page, errors} = await openTrainer(env);
+  await page.evaluate(async () => {
+    await navigator.clipboard.writeText('vorher');
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+  });
+  await openSheet(page);
+  await click(page, button('Kopieren'));
+  const b = await box(page);
+  assert.equal(b.title, 'Zwischenablage');
+  assert.equal(b.text, 'Die Ablage hat den Text nicht angenommen: ' +
+      'Die Rechenaufgaben und die Lösungen wurden nicht kopiert.');
+  assert.deepEqual(b.buttons, ['OK']);
+  await b.answer('OK');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'vorher');
+  assert.ok(await noBox(page));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the print lock asks for the code word every time; the print page holds the sheet', T, async () => {
   const {page, errors} = await openTrainer(env);
   await withPrintRecorded(page);

@@ -50,7 +50,8 @@ Minus.dialogs = (() => {
     return b;
   }
 
-  // 0 for OK, 1 for Yes, 2 for No. Esc answers No in a Yes/No box, OK otherwise.
+  // The index of the button chosen, or -1 for a box closed without one. Which
+  // buttons, and which one Enter and Esc take, the program says.
   function messageBox(box) {
     return open((d, title, answer, id) => {
       title.textContent = box.title;
@@ -72,12 +73,10 @@ Minus.dialogs = (() => {
       const row = buttonRow(d);
       d.addEventListener('cancel', (e) => {
         e.preventDefault();
-        answer(box.yesNo ? 2 : 0);
+        answer(box.escapeIndex);
       });
-      if (!box.yesNo) return button(row, 'OK', () => answer(0));
-      const yes = button(row, 'Ja', () => answer(1));
-      const no = button(row, 'Nein', () => answer(2));
-      return box.defaultNo ? no : yes;
+      const buttons = box.buttons.map((text, i) => button(row, text, () => answer(i)));
+      return buttons[box.defaultIndex];
     }, 'alertdialog');
   }
 
@@ -100,9 +99,9 @@ Minus.dialogs = (() => {
       form.append(label, input);
       d.appendChild(form);
       const row = buttonRow(form);
-      const ok = button(row, 'OK', () => {});
+      const ok = button(row, box.ok, () => {});
       ok.type = 'submit';
-      button(row, 'Abbrechen', () => answer(null));
+      button(row, box.cancel, () => answer(null));
       form.addEventListener('submit', (e) => {
         e.preventDefault();
         answer(input.value);
@@ -136,14 +135,14 @@ Minus.print = {
   },
 };
 
-// The clipboard, written in the order the program writes it.
-Minus.clipboard = (() => {
-  let queue = Promise.resolve();
-  return {
-    write(text) {
-      queue = queue
-          .then(() => navigator.clipboard.writeText(text))
-          .catch((e) => console.warn('Die Zwischenablage war nicht erreichbar:', e.message));
-    },
-  };
-})();
+// The clipboard: whether the text got there, as the browser answers.
+Minus.clipboard = {
+  async write(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  },
+};

@@ -593,6 +593,13 @@ var Minus = (() => {
           UTF8ToString(Module._minus_counters()).split('|');
       return {points, hiddenPoints, errors, hiddenErrors};
     },
+    // The catching game's field: the cross, the digits still to catch and their
+    // cells, in catching order (for the page's checks).
+    catchField() {
+      const [cross, digits, cells] = UTF8ToString(Module._minus_catch_field()).split('|');
+      const pair = (t) => t.split(',').map(Number);
+      return {cross: pair(cross), digits, cells: cells ? cells.split(';').map(pair) : []};
+    },
     get modal() { return modal; },
     enterModal() { ++modal; },
     leaveModal() { --modal; },

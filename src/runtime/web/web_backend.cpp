@@ -164,14 +164,6 @@ rt::Control* under(rt::Form& form, double x, double y) {
                          rt::pixelsToTwips(static_cast<int>(y)));
 }
 
-bool enabledWithBoxes(const rt::Control& control) {
-    for (const rt::Control* c = &control; c; c = c->container) {
-        if (!c->enabled)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" {
@@ -197,10 +189,7 @@ EMSCRIPTEN_KEEPALIVE int minus_drag_source(int formId, double x, double y) {
     if (!form)
         return 0;
     rt::Control* c = under(*form, x, y);
-    if (!c || c->kind != rt::Kind::CommandButton || !enabledWithBoxes(*c) ||
-        !static_cast<rt::CommandButton*>(c)->dragOnPress)
-        return 0;
-    return In::idOf(*c);
+    return c && rt::draggable(*form, *c) ? In::idOf(*c) : 0;
 }
 
 // A press and release in place: a click on what is under the pointer.

@@ -1,6 +1,6 @@
 #pragma once
-// The system clipboard through the browser's asynchronous clipboard API, in the
-// order the program writes to it.
+// The system clipboard through the browser's asynchronous clipboard API; the
+// handler that writes waits until the browser has taken the text or refused it.
 
 #include "runtime/services.h"
 
@@ -9,7 +9,7 @@ namespace rtweb {
 class WebClipboard final : public rt::Clipboard {
   public:
     void clear() override;
-    void setText(const std::string& text) override;
+    bool setText(const std::string& text) override;
 };
 
 }  // namespace rtweb

@@ -3,11 +3,13 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include "runtime/view/dialog_rules.h"
 #include "runtime/web/look_json.h"
 
 // clang-format off
-// Answers 0 for OK, 1 for Yes, 2 for No.
+// The index of the button chosen, or -1 when the box was closed without one.
 EM_ASYNC_JS(int, minus_message_box, (const char* box), {
     return await Minus.dialogs.messageBox(JSON.parse(UTF8ToString(box)));
 });
@@ -44,29 +46,29 @@ const char* iconName(rt::Icon icon) {
 
 }  // namespace
 
+// The buttons, Enter's and Esc's choice come from the rules every renderer
+// shares; the page only shows them and tells which was taken.
 rt::Answer WebDialogs::msgBox(const rt::MessageBox& box) {
+    const rt::BoxButtons shown = rt::buttonsOf(box);
+    std::string labels;
+    for (const rt::BoxButton& button : shown.buttons)
+        labels += (labels.empty() ? "" : ",") + jsonString(button.label);
     const std::string json = "{\"prompt\":" + jsonString(rt::withLineBreaks(box.prompt)) +
-                             ",\"title\":" + jsonString(box.title) + ",\"yesNo\":" +
-                             (box.buttons == rt::Buttons::YesNo ? "true" : "false") +
-                             ",\"icon\":" + jsonString(iconName(box.icon)) +
-                             ",\"defaultNo\":" + (box.defaultNo ? "true" : "false") + "}";
+                             ",\"title\":" + jsonString(box.title) + ",\"buttons\":[" + labels +
+                             "],\"defaultIndex\":" + std::to_string(shown.defaultIndex) +
+                             ",\"escapeIndex\":" + std::to_string(shown.escapeIndex) +
+                             ",\"icon\":" + jsonString(iconName(box.icon)) + "}";
     rt::FormHost::ModalScope modal(host_);
-    switch (minus_message_box(json.c_str())) {
-        case 1:
-            return rt::Answer::Yes;
-        case 2:
-            return rt::Answer::No;
-        default:
-            // Closing a Yes/No box without choosing answers No, the safe choice.
-            return box.buttons == rt::Buttons::YesNo ? rt::Answer::No : rt::Answer::Ok;
-    }
+    const int chosen = minus_message_box(json.c_str());
+    return rt::answerOf(box, chosen < 0 ? std::nullopt : std::optional<int>(chosen));
 }
 
 std::string WebDialogs::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& preset) {
-    const std::string json = "{\"prompt\":" + jsonString(rt::withLineBreaks(prompt)) +
-                             ",\"title\":" + jsonString(title) +
-                             ",\"preset\":" + jsonString(preset) + "}";
+    const std::string json =
+        "{\"prompt\":" + jsonString(rt::withLineBreaks(prompt)) +
+        ",\"title\":" + jsonString(title) + ",\"preset\":" + jsonString(preset) +
+        ",\"ok\":" + jsonString(rt::kOkLabel) + ",\"cancel\":" + jsonString(rt::kCancelLabel) + "}";
     rt::FormHost::ModalScope modal(host_);
     char* entered = minus_input_box(json.c_str());
     if (!entered)
