@@ -4,6 +4,7 @@ import {mkdtempSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from '../scripts/serve-web.mjs';
+import {difference, drag, digit, cell, box, click} from '../tests/web/browser.mjs';
 
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -18,15 +19,21 @@ async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
 }
 
 const firstFrames = [];
+const contentful = [];
 for (let i = 0; i < 10; ++i) {
   const {context, page} = await fresh();
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('minus-first-frame').length > 0);
   firstFrames.push(await page.evaluate(() => performance.getEntriesByName('minus-first-frame')[0].startTime));
+  // The browser's own record of its first frame with text in it.
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  contentful.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
   await context.close();
 }
 console.log(`first painted frame after navigation, median of 10 cold loads: ${median(firstFrames).toFixed(1)} ms`
     + ` (all: ${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
+console.log(`first contentful paint (the browser's record), median of 10: ${median(contentful).toFixed(1)} ms`
+    + ` (all: ${contentful.map((t) => t.toFixed(0)).join(' ')})`);
 
 const {context, page} = await fresh();
 await page.goto(url);
@@ -59,6 +66,46 @@ const drops = await page.evaluate(async () => {
   return times;
 });
 console.log(`drop to painted frame, median of 20: ${median(drops).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)})`);
+// A tick of the catching game: the right ones digit dropped again and again
+// earns the 50 points that open it; then the game's own timer is timed.
+const notice = '.window:not([hidden]) [aria-description="Belohnung, zum Spielen anklicken"] >> visible=true';
+for (let i = 0; i < 200 && !await page.locator(notice).count(); ++i) {
+  await drag(page, digit(String(await difference(page) % 10)), cell('Ergebnis, Einer'));
+  if (await page.locator('dialog[open]').count()) await (await box(page)).answer('OK');
+}
+await click(page, notice);
+await (await box(page)).answer('OK');
+await page.evaluate(() => {
+  const tick = Module._minus_tick;
+  Module._minus_tick = (id) => { window.gameTimer = id; Module._minus_tick = tick; return tick(id); };
+});
+await page.waitForFunction(() => window.gameTimer, null, {timeout: 20000});
+const ticks = await page.evaluate(async () => {
+  const handler = [];
+  // A digit that jumps onto the cross is caught; the last catch opens a box.
+  for (let i = 0; i < 1000 && !Minus.modal; ++i) {
+    const t0 = performance.now();
+    Module._minus_tick(window.gameTimer);
+    handler.push(performance.now() - t0);
+  }
+  // With the repaint: a frame callback before the tick and one after it frame
+  // the page's repaint of the canvas.
+  const withPaint = [];
+  for (let i = 0; i < 50 && !Minus.modal; ++i) {
+    let before = 0;
+    requestAnimationFrame(() => { before = performance.now(); });
+    const t0 = performance.now();
+    Module._minus_tick(window.gameTimer);
+    const t1 = performance.now();
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    withPaint.push(t1 - t0 + performance.now() - before);
+  }
+  return {handler, withPaint};
+});
+console.log(`catching-game tick, handler, median of ${ticks.handler.length}: ${median(ticks.handler).toFixed(3)} ms`
+    + ` (max ${Math.max(...ticks.handler).toFixed(3)}); with the canvas repaint, median of ${ticks.withPaint.length}:`
+    + ` ${median(ticks.withPaint).toFixed(3)} ms (max ${Math.max(...ticks.withPaint).toFixed(3)})`);
+await page.screenshot({path: 'bench/out/web-1024x768-catching.png'});
 const memory = await page.evaluate(() => wasmMemory.buffer.byteLength);
 console.log(`WASM memory: ${(memory / 1048576).toFixed(2)} MiB`);
 const cdp = await context.newCDPSession(page);
