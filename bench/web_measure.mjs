@@ -39,33 +39,24 @@ const {context, page} = await fresh();
 await page.goto(url);
 await page.waitForSelector('.window:not([hidden]) .ctl.button.drag');
 await page.screenshot({path: 'bench/out/web-1024x768-touch.png'});
-// From the pointer-up of a drop to the next painted frame, 20 drops of a wrong
-// and a right digit alike (the wrong one's box is on screen in that frame too).
-const drops = await page.evaluate(async () => {
-  const times = [];
-  const client = document.querySelector('.window:not([hidden]) .client');
-  const digit = [...document.querySelectorAll('.window:not([hidden]) .ctl.button.drag')][3];
-  const cell = [...document.querySelectorAll('.window:not([hidden]) [aria-description="Ergebnis, Einer"]')]
-      .find((e) => e.checkVisibility());
-  const centre = (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; };
-  for (let i = 0; i < 20; ++i) {
-    const [sx, sy] = centre(digit);
-    const [tx, ty] = centre(cell);
-    const ev = (type, x, y) => client.dispatchEvent(new PointerEvent(type, {clientX: x, clientY: y,
-      pointerId: 7, isPrimary: true, pointerType: 'touch', bubbles: true, button: 0}));
-    ev('pointerdown', sx, sy);
-    ev('pointermove', tx, ty);
-    const t0 = performance.now();
-    ev('pointerup', tx, ty);
-    await new Promise((r) => requestAnimationFrame(() => r()));
-    times.push(performance.now() - t0);
-    const open = document.querySelector('dialog[open] button');
-    if (open) open.click();
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  return times;
+// From the pointer-up of a drop to the next frame, 20 drops with a real mouse of
+// a right and a wrong digit in turn (the wrong one's box is in that frame too).
+await page.evaluate(() => {
+  window.dropFrames = [];
+  document.addEventListener('pointerup', (e) => {
+    if (!e.target.closest('.client')) return;  // a box's button
+    const t0 = e.timeStamp;
+    requestAnimationFrame(() => setTimeout(() => window.dropFrames.push(performance.now() - t0)));
+  }, true);
 });
-console.log(`drop to painted frame, median of 20: ${median(drops).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)})`);
+for (let i = 0; i < 20; ++i) {
+  const right = await difference(page) % 10;
+  await drag(page, digit(String(i % 2 ? (right + 1) % 10 : right)), cell('Ergebnis, Einer'));
+  await page.waitForFunction((n) => window.dropFrames.length > n, i, {timeout: 15000});
+  if (await page.locator('dialog[open]').count()) await (await box(page)).answer('OK');
+}
+const drops = await page.evaluate(() => window.dropFrames);
+console.log(`drop to the end of its frame, median of 20: ${median(drops).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)})`);
 // A tick of the catching game: the right ones digit dropped again and again
 // earns the 50 points that open it; then the game's own timer is timed.
 const notice = '.window:not([hidden]) [aria-description="Belohnung, zum Spielen anklicken"] >> visible=true';

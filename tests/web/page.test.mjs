@@ -138,7 +138,10 @@ test('a monkey of random taps, drags and keys finds no error, and the counters a
       await page.keyboard.press(keys[Math.floor(next() * keys.length)]);
     }
     if (i % 50 === 0) {
-      const c = await page.evaluate(() => Minus.counters());
+      // Unless the last event ended the program or started the page anew.
+      const c = await page.evaluate(() => typeof Minus === 'undefined' || Minus.stage.ended
+          ? null : Minus.counters()).catch(() => null);
+      if (!c) continue;
       const n = (t) => Number((t || '').trim() || 0);
       assert.equal(n(c.points), n(c.hiddenPoints), `points after event ${i}`);
       assert.equal(n(c.errors), n(c.hiddenErrors), `errors after event ${i}`);
