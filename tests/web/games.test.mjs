@@ -181,6 +181,29 @@ test('both rewards: the memory game to its end, the catching game to the last di
   }
   assert.ok(await cellInk(page, 12, 9) > 0);
 
+  // The fastest pace, then two ticks: the digits drawn by the first are wiped
+  // by the second, and where they stood nothing is left.
+  await page.locator(shown('input[type=range][aria-label="Tempo"]')).fill('1');
+  const tickSeen = async (before) => {
+    await page.waitForFunction((b) => JSON.stringify(Minus.catchField().cells) !== b,
+        JSON.stringify(before), {timeout: 20000});
+    await frame(page);
+    return (await page.evaluate(() => Minus.catchField())).cells;
+  };
+  const drawn = await tickSeen(field.cells);
+  const after = await tickSeen(drawn);
+  field = await page.evaluate(() => Minus.catchField());
+  const taken = (col, row) => after.some(([c, r]) => c === col && r === row) ||
+      field.cross[0] === col && field.cross[1] === row;
+  let wiped = 0;
+  for (const [col, row] of drawn) {
+    if (taken(col, row)) continue;
+    assert.equal(await cellInk(page, col, row), 0, `a ghost of a digit at ${col},${row}`);
+    ++wiped;
+  }
+  assert.ok(wiped > 0);
+  for (const [col, row] of after) assert.ok(await cellInk(page, col, row) > 0, `a digit at ${col},${row}`);
+
   const moves = await playCatching(page);
   assert.ok(moves >= 10, 'ten digits need at least ten moves');
   const end = await box(page);

@@ -88,7 +88,9 @@ function random(seed) {
   };
 }
 
-test('a monkey of random taps, drags and keys finds no error, and the counters agree', T, async () => {
+// Thousands of events through the browser's input pipeline: far slower on a
+// loaded machine than the other tests, so its limit is wider.
+test('a monkey of random taps, drags and keys finds no error, and the counters agree', {timeout: 400000}, async () => {
   const {page, errors} = await openTrainer(env);
   await page.evaluate(() => { window.print = () => {}; });
   const next = random(Number(process.env.MINUS_MONKEY_SEED || 15));

@@ -80,7 +80,7 @@ var Minus = (() => {
     client.dataset.form = id;
     const canvas = el('canvas', 'drawing', client);
     const w = {id, panel, bar, icon, caption, client, canvas, width, height, font,
-               items: [], painting: false, look: {}};
+               items: [], pending: [], painting: false, look: {}};
     windows.set(id, w);
     panel.addEventListener('pointerdown', () => activate(id), true);
     bar.addEventListener('pointerdown', (e) => moveWindow(w, e));
@@ -507,12 +507,15 @@ var Minus = (() => {
 
   // --- drawing ------------------------------------------------------------------
 
+  // The canvas is painted anew from the drawing's record when its size changes,
+  // and otherwise only with what was drawn since the last frame.
   function sizeCanvas(w) {
     const k = scale * (window.devicePixelRatio || 1);
     w.canvas.width = Math.ceil(w.width * k);
     w.canvas.height = Math.ceil(w.height * k);
     w.canvas.style.width = w.width + 'px';
     w.canvas.style.height = w.height + 'px';
+    w.pending = w.items.slice();
     schedulePaint(w);
   }
 
@@ -520,20 +523,44 @@ var Minus = (() => {
     const w = windows.get(id);
     if (!w) return;
     w.items = [];
+    w.pending = [{clear: true}];
     schedulePaint(w);
   }
 
-  // Printing a text where the same text stands, in the window's back colour,
-  // takes it away: the canvas is painted anew from what remains.
+  // Text in the window's back colour wipes every pixel its glyphs cover, of
+  // whatever text lies beneath, as on the desktop. The record keeps what still
+  // shows: a wipe takes the same text at the same place out of it, and stays in
+  // it only while it still covers other text.
   function canvasPrint(id, item) {
     const w = windows.get(id);
     if (!w) return;
-    const same = (i) => i.x === item.x && i.y === item.y && i.text === item.text &&
+    const samePlace = (i) => i.x === item.x && i.y === item.y && i.text === item.text &&
         i.font === item.font;
-    w.items = w.items.filter((i) => !same(i));
-    if (!item.wipe) w.items.push(item);
+    // The same text printed again where it stands changes nothing in the record.
+    w.items = w.items.filter((i) => !samePlace(i) ||
+        !item.wipe && (i.wipe || i.colour !== item.colour));
+    if (item.wipe) {
+      const box = textBox(w, item);
+      if (w.items.some((i) => !i.wipe && overlaps(textBox(w, i), box))) w.items.push(item);
+    } else {
+      w.items.push(item);
+    }
+    w.pending.push(item);
     schedulePaint(w);
   }
+
+  function textBox(w, item) {
+    if (!item.box) {
+      const ctx = w.canvas.getContext('2d');
+      ctx.font = item.font;
+      const m = ctx.measureText(item.text);
+      item.box = {x: item.x - 2, y: item.y - 2, w: m.width + 4,
+        h: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent + 4};
+    }
+    return item.box;
+  }
+
+  const overlaps = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 
   function schedulePaint(w) {
     if (w.painting) return;
@@ -542,15 +569,29 @@ var Minus = (() => {
       w.painting = false;
       const k = scale * (window.devicePixelRatio || 1);
       const ctx = w.canvas.getContext('2d');
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.clearRect(0, 0, w.canvas.width, w.canvas.height);
       ctx.setTransform(k, 0, 0, k, 0, 0);
       ctx.textBaseline = 'top';
-      for (const i of w.items) {
+      for (const i of w.pending) {
+        if (i.clear) {
+          ctx.clearRect(0, 0, w.width, w.height);
+          continue;
+        }
         ctx.font = i.font;
-        ctx.fillStyle = i.colour;
-        ctx.fillText(i.text, i.x, i.y);
+        if (i.wipe) {
+          // Taken away where the glyphs lie, their soft edges too: the
+          // window's back colour shows through, and no ghost of a pixel stays.
+          ctx.globalCompositeOperation = 'destination-out';
+          ctx.lineWidth = 3 / k;
+          ctx.lineJoin = 'round';
+          ctx.strokeText(i.text, i.x, i.y);
+          ctx.fillText(i.text, i.x, i.y);
+          ctx.globalCompositeOperation = 'source-over';
+        } else {
+          ctx.fillStyle = i.colour;
+          ctx.fillText(i.text, i.x, i.y);
+        }
       }
+      w.pending = [];
     });
   }
 
