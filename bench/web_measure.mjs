@@ -20,11 +20,13 @@ async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
 
 const firstFrames = [];
 const contentful = [];
+const ready = [];
 for (let i = 0; i < 10; ++i) {
   const {context, page} = await fresh();
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('minus-first-frame').length > 0);
   firstFrames.push(await page.evaluate(() => performance.getEntriesByName('minus-first-frame')[0].startTime));
+  ready.push(await page.evaluate(() => performance.getEntriesByName('minus-runtime-ready')[0].startTime));
   // The browser's own record of its first frame with text in it.
   await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
   contentful.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
@@ -32,6 +34,7 @@ for (let i = 0; i < 10; ++i) {
 }
 console.log(`first painted frame after navigation, median of 10 cold loads: ${median(firstFrames).toFixed(1)} ms`
     + ` (all: ${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
+console.log(`of that, the program compiled and ready to run, median: ${median(ready).toFixed(1)} ms`);
 console.log(`first contentful paint (the browser's record), median of 10: ${median(contentful).toFixed(1)} ms`
     + ` (all: ${contentful.map((t) => t.toFixed(0)).join(' ')})`);
 

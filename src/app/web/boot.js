@@ -5,8 +5,14 @@
 var Module = {
   locateFile: (path) => path,
   printErr: (text) => console.warn(text),
+  // For bench/web.sh: when the program's code is compiled and ready to run.
+  onRuntimeInitialized: () => performance.mark('minus-runtime-ready'),
 };
 
+// Only once the page has loaded, so that the copy of the files for offline use
+// does not compete with the first visit's own loading.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
+  });
 }
