@@ -16,7 +16,11 @@ const button = (text) => shown(`.ctl.button >> text="${text}" >> visible=true`);
 async function withPrintRecorded(page) {
   await page.evaluate(() => {
     window.printed = [];
-    window.print = () => window.printed.push(document.getElementById('print-page').innerText);
+    window.printTitles = [];
+    window.print = () => {
+      window.printed.push(document.getElementById('print-page').innerText);
+      window.printTitles.push(document.title);
+    };
   });
 }
 
@@ -138,6 +142,10 @@ test('the print lock asks for the code word every time; the print page holds the
     assert.equal(b.text, `Das ${heading} wurde an den Druckdialog übergeben ...`);
     assert.ok(!b.text.includes('wird gedruckt'));
     await b.answer('OK');
+    // The job, and the PDF file the dialog offers, are named after the sheet;
+    // the page keeps its own title.
+    assert.equal((await page.evaluate(() => window.printTitles)).pop(), `Minuskolonne – ${heading}`);
+    assert.equal(await page.title(), 'Minuskolonne');
     const printed = (await page.evaluate(() => window.printed)).pop().split('\n');
     assert.equal(printed.length, 41);
     assert.equal(printed[1], `Minuskolonne (${heading})`);

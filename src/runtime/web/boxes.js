@@ -131,7 +131,11 @@ Minus.print = {
     pre.style.marginTop = p.y + 'pt';
     pre.textContent = p.lines.join('\n');
     page.appendChild(pre);
+    // The browser names the print job, and the PDF file it offers, by the title.
+    const title = document.title;
+    if (p.title) document.title = p.title;
     window.print();
+    document.title = title;
   },
 };
 

@@ -30,7 +30,7 @@ bool WebPrinter::endDoc() {
     for (const std::string& family : rt::familiesFor(font_))
         families += (families.empty() ? "" : ",") + jsonString(family);
     // Twips are 1/20 point: the page keeps the desktop's points and positions.
-    const std::string page = "{\"families\":[" + families +
+    const std::string page = "{\"title\":" + jsonString(jobName_) + ",\"families\":[" + families +
                              "],\"points\":" + std::to_string(size_) +
                              ",\"x\":" + std::to_string(x_ / 20.0) +
                              ",\"y\":" + std::to_string(y_ / 20.0) + ",\"lines\":" + lines + "}";

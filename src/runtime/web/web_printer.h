@@ -13,6 +13,8 @@ namespace rtweb {
 
 class WebPrinter final : public rt::Printer {
   public:
+    // The page's title while it prints: browsers name the job and the PDF file by it.
+    void setJobName(const std::string& name) override { jobName_ = name; }
     void setFont(const std::string& name, double size) override;
     void setCurrentX(int x) override { x_ = x; }
     void setCurrentY(int y) override { y_ = y; }
@@ -24,6 +26,7 @@ class WebPrinter final : public rt::Printer {
     bool knowsWhenPrinted() const override { return false; }
 
   private:
+    std::string jobName_;
     std::string font_ = "Courier New";
     double size_ = 12;
     int x_ = 0;
