@@ -1,10 +1,11 @@
 # Debian's hardening, as dpkg-buildflags hands it to every package Debian builds:
 # fortified functions, stack protector, format checks, read-only relocations and
 # immediate binding. Only the optimisation and debug levels are left to the build
-# type. Not with the sanitizers, and not unoptimised (fortifying needs -O).
+# type. Not with the sanitizers, not unoptimised (fortifying needs -O), and not for
+# the browser, whose WebAssembly linker knows none of them (the browser sandboxes it).
 option(MINUS_DEBIAN_BUILDFLAGS "Compile and link with the hardening flags of dpkg-buildflags" ON)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(MINUS_DEBIAN_BUILDFLAGS AND DPKG_BUILDFLAGS AND NOT MINUS_SANITIZE
+if(MINUS_DEBIAN_BUILDFLAGS AND DPKG_BUILDFLAGS AND NOT MINUS_SANITIZE AND NOT EMSCRIPTEN
    AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(

@@ -56,6 +56,10 @@ class Printer {
     // Sends the document; false when nothing could be printed (no printer, or the
     // spooler refused it).
     virtual bool endDoc() = 0;
+    // Whether a document that endDoc took is known to be printing: false where it
+    // only went to a print dialog whose outcome the program never learns (a
+    // browser's), so that the program does not claim it is being printed.
+    virtual bool knowsWhenPrinted() const { return true; }
     // Writes the document last ended, page by page as it would have been printed,
     // into a PDF file; false when the file could not be written.
     virtual bool saveAsPdf(const std::string& path) = 0;
@@ -65,7 +69,9 @@ class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
-    virtual void setText(const std::string& text) = 0;
+    // Replaces the clipboard's content; false when the text did not get there (a
+    // browser may refuse the page its clipboard).
+    virtual bool setText(const std::string& text) = 0;
 };
 
 class Clock {

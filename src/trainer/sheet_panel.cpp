@@ -48,7 +48,13 @@ void Form2::Befehl18_Click() {
 
 void Form2::Befehl19_Click() {
     services_.clipboard.clear();
-    services_.clipboard.setText(sheets::ablagetext(Liste5.lines));
+    if (!services_.clipboard.setText(sheets::ablagetext(Liste5.lines))) {
+        services_.dialogs.msgBox(
+            box("Die Ablage hat den Text nicht angenommen: Die Rechenaufgaben und die Lösungen "
+                "wurden nicht kopiert.\r\r",
+                "Zwischenablage", rt::Icon::Exclamation));
+        return;
+    }
     services_.dialogs.msgBox(
         box("Die Rechenaufgaben und die Lösungen wurden in die Ablage kopiert.\r"
             "(Beim Einfügen muss die Schriftart 'COURIER NEW' gesetzt werden!)\r\r",
@@ -81,7 +87,11 @@ void Form2::blattDrucken(bool mitLoesungen) {
     sheets::seiteDrucken(printer, "Minuskolonne (" + blatt + ")",
                          mitLoesungen ? Liste5.lines : sheets::aufgabenblatt(Liste5.lines));
     if (printer.endDoc()) {
-        services_.dialogs.msgBox(box("Das " + blatt + " wird gedruckt ...\r\r", "Drucken"));
+        services_.dialogs.msgBox(
+            box(printer.knowsWhenPrinted()
+                    ? "Das " + blatt + " wird gedruckt ...\r\r"
+                    : "Das " + blatt + " wurde an den Druckdialog übergeben ...\r\r",
+                "Drucken"));
         return;
     }
     alsPdfAnbieten(blatt, blatt + ".pdf");

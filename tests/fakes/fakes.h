@@ -178,6 +178,9 @@ class FakePrinter : public rt::Printer {
     double fontSize = 0;
     int documents = 0;
     bool works = true;
+    // False for a print dialog that never tells whether it printed (a browser's).
+    bool knowsOutcome = true;
+    bool knowsWhenPrinted() const override { return knowsOutcome; }
     // Lines of the document last ended, and the PDF files it was written to.
     std::vector<std::string> lastDocument;
     std::vector<std::string> pdfFiles;
@@ -214,8 +217,14 @@ class FakePrinter : public rt::Printer {
 class FakeClipboard : public rt::Clipboard {
   public:
     std::string text;
+    // False for a clipboard that refuses the page (a browser's may).
+    bool works = true;
     void clear() override { text.clear(); }
-    void setText(const std::string& t) override { text = t; }
+    bool setText(const std::string& t) override {
+        if (works)
+            text = t;
+        return works;
+    }
 };
 
 // All fakes in one place, handed to a window as its services.

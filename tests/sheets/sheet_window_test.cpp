@@ -224,6 +224,21 @@ TEST_F(SheetWindow, TheSolutionSheetPrintsEveryLine) {
               fakes::okBox("Das Lösungsblatt wird gedruckt ...\r\r", "Drucken"));
 }
 
+TEST_F(SheetWindow, APrintDialogThatNeverTellsTheOutcomeIsNotCalledPrinting) {
+    f.printer.knowsOutcome = false;
+    for (const auto& [click, blatt] :
+         {std::pair{&trainer::Form2::Befehl17_Click, std::string("Rechenblatt")},
+          std::pair{&trainer::Form2::Befehl18_Click, std::string("Lösungsblatt")}}) {
+        unlock();
+        f.dialogs.answers.push_back(Answer::Yes);
+        (form.*click)();
+        EXPECT_EQ(f.dialogs.boxes.back(),
+                  fakes::okBox("Das " + blatt + " wurde an den Druckdialog übergeben ...\r\r",
+                               "Drucken"));
+        EXPECT_EQ(f.printer.lastDocument.size(), 41u);
+    }
+}
+
 // --- no printer ---
 
 class NoPrinter : public SheetWindow {
@@ -320,6 +335,18 @@ TEST_F(SheetWindow, KopierenPutsBothSheetsOnTheClipboardWithoutTheLock) {
                   "(Beim Einfügen muss die Schriftart 'COURIER NEW' gesetzt werden!)\r\r",
                   "Zwischenablage")});
     EXPECT_EQ(form.Liste5.left, 960);
+}
+
+TEST_F(SheetWindow, AClipboardThatRefusesTheTextIsNotCalledFilled) {
+    f.clipboard.works = false;
+    form.Befehl19_Click();
+    const rt::MessageBox refused{
+        "Die Ablage hat den Text nicht angenommen: Die Rechenaufgaben und die Lösungen "
+        "wurden nicht kopiert.\r\r",
+        "Zwischenablage", rt::Buttons::Ok, rt::Icon::Exclamation, false};
+    EXPECT_EQ(f.dialogs.boxes, std::vector<rt::MessageBox>{refused});
+    EXPECT_FALSE(inputBoxShown()) << "copying is never locked";
+    EXPECT_EQ(form.Liste5.lines.size(), 37u) << "the sheet stays for another try";
 }
 
 }  // namespace

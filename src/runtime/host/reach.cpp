@@ -141,6 +141,11 @@ bool dropTarget(const Form& form, const Control& c) {
     return c.onDragDrop && enabledWithBoxes(c) && reachable(form, c);
 }
 
+bool draggable(const Form& form, const Control& c) {
+    return c.kind == Kind::CommandButton && static_cast<const CommandButton&>(c).dragOnPress &&
+           enabledWithBoxes(c) && reachable(form, c);
+}
+
 bool ticking(const Control& c) {
     if (c.kind != Kind::Timer)
         return false;

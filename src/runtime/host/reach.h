@@ -34,6 +34,9 @@ bool reachable(const Form& form, const Control& control);
 bool clickable(const Form& form, const Control& control);
 // Reachable, enabled with every picture box around it, and takes drops.
 bool dropTarget(const Form& form, const Control& control);
+// Reachable, enabled with every picture box around it, and a button that starts
+// a drag of itself when pressed.
+bool draggable(const Form& form, const Control& control);
 // A timer that ticks.
 bool ticking(const Control& control);
 // Picture boxes before the controls inside them; otherwise the form's order.

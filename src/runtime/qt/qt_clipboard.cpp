@@ -11,8 +11,10 @@ void QtClipboard::clear() {
     QGuiApplication::clipboard()->clear();
 }
 
-void QtClipboard::setText(const std::string& text) {
+bool QtClipboard::setText(const std::string& text) {
+    // The desktop's clipboard takes every text it is given.
     QGuiApplication::clipboard()->setText(toQString(text));
+    return true;
 }
 
 }  // namespace rtqt

@@ -8,7 +8,7 @@ namespace rtqt {
 class QtClipboard final : public rt::Clipboard {
   public:
     void clear() override;
-    void setText(const std::string& text) override;
+    bool setText(const std::string& text) override;
 };
 
 }  // namespace rtqt

@@ -1,0 +1,119 @@
+// The browser figures of bench/web.sh (not a test).
+import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
+import {mkdtempSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {serve} from '../scripts/serve-web.mjs';
+import {difference, drag, digit, cell, box, click} from '../tests/web/browser.mjs';
+
+const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const {server, url} = await serve(process.env.MINUS_SITE, 0);
+const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
+  const context = await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), 'minus-bench-')),
+      {executablePath: '/usr/bin/chromium', headless: true, args: FLAGS, viewport, hasTouch});
+  const page = context.pages()[0] || await context.newPage();
+  return {context, page};
+}
+
+const firstFrames = [];
+const contentful = [];
+const ready = [];
+for (let i = 0; i < 10; ++i) {
+  const {context, page} = await fresh();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('minus-first-frame').length > 0);
+  firstFrames.push(await page.evaluate(() => performance.getEntriesByName('minus-first-frame')[0].startTime));
+  ready.push(await page.evaluate(() => performance.getEntriesByName('minus-runtime-ready')[0].startTime));
+  // The browser's own record of its first frame with text in it.
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  contentful.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+  await context.close();
+}
+console.log(`first painted frame after navigation, median of 10 cold loads: ${median(firstFrames).toFixed(1)} ms`
+    + ` (all: ${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
+console.log(`of that, the program compiled and ready to run, median: ${median(ready).toFixed(1)} ms`);
+console.log(`first contentful paint (the browser's record), median of 10: ${median(contentful).toFixed(1)} ms`
+    + ` (all: ${contentful.map((t) => t.toFixed(0)).join(' ')})`);
+
+const {context, page} = await fresh();
+await page.goto(url);
+await page.waitForSelector('.window:not([hidden]) .ctl.button.drag');
+await page.screenshot({path: 'bench/out/web-1024x768-touch.png'});
+// From the pointer-up of a drop to the next frame, 20 drops with a real mouse of
+// a right and a wrong digit in turn (the wrong one's box is in that frame too).
+await page.evaluate(() => {
+  window.dropFrames = [];
+  document.addEventListener('pointerup', (e) => {
+    if (!e.target.closest('.client')) return;  // a box's button
+    const t0 = e.timeStamp;
+    requestAnimationFrame(() => setTimeout(() => window.dropFrames.push(performance.now() - t0)));
+  }, true);
+});
+for (let i = 0; i < 20; ++i) {
+  const right = await difference(page) % 10;
+  await drag(page, digit(String(i % 2 ? (right + 1) % 10 : right)), cell('Ergebnis, Einer'));
+  await page.waitForFunction((n) => window.dropFrames.length > n, i, {timeout: 15000});
+  if (await page.locator('dialog[open]').count()) await (await box(page)).answer('OK');
+}
+const drops = await page.evaluate(() => window.dropFrames);
+console.log(`drop to the end of its frame, median of 20: ${median(drops).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)})`);
+// A tick of the catching game: the right ones digit dropped again and again
+// earns the 50 points that open it; then the game's own timer is timed.
+const notice = '.window:not([hidden]) [aria-description="Belohnung, zum Spielen anklicken"] >> visible=true';
+for (let i = 0; i < 200 && !await page.locator(notice).count(); ++i) {
+  await drag(page, digit(String(await difference(page) % 10)), cell('Ergebnis, Einer'));
+  if (await page.locator('dialog[open]').count()) await (await box(page)).answer('OK');
+}
+await click(page, notice);
+await (await box(page)).answer('OK');
+await page.evaluate(() => {
+  const tick = Module._minus_tick;
+  Module._minus_tick = (id) => { window.gameTimer = id; Module._minus_tick = tick; return tick(id); };
+});
+await page.waitForFunction(() => window.gameTimer, null, {timeout: 20000});
+const ticks = await page.evaluate(async () => {
+  const handler = [];
+  // A digit that jumps onto the cross is caught; the last catch opens a box.
+  for (let i = 0; i < 1000 && !Minus.modal; ++i) {
+    const t0 = performance.now();
+    Module._minus_tick(window.gameTimer);
+    handler.push(performance.now() - t0);
+  }
+  // With the repaint: a frame callback before the tick and one after it frame
+  // the page's repaint of the canvas.
+  const withPaint = [];
+  for (let i = 0; i < 50 && !Minus.modal; ++i) {
+    let before = 0;
+    requestAnimationFrame(() => { before = performance.now(); });
+    const t0 = performance.now();
+    Module._minus_tick(window.gameTimer);
+    const t1 = performance.now();
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    withPaint.push(t1 - t0 + performance.now() - before);
+  }
+  return {handler, withPaint};
+});
+console.log(`catching-game tick, handler, median of ${ticks.handler.length}: ${median(ticks.handler).toFixed(3)} ms`
+    + ` (max ${Math.max(...ticks.handler).toFixed(3)}); with the canvas repaint, median of ${ticks.withPaint.length}:`
+    + ` ${median(ticks.withPaint).toFixed(3)} ms (max ${Math.max(...ticks.withPaint).toFixed(3)})`);
+await page.screenshot({path: 'bench/out/web-1024x768-catching.png'});
+const memory = await page.evaluate(() => wasmMemory.buffer.byteLength);
+console.log(`WASM memory: ${(memory / 1048576).toFixed(2)} MiB`);
+const cdp = await context.newCDPSession(page);
+await cdp.send('Performance.enable');
+const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+const before = await task();
+await new Promise((r) => setTimeout(r, 3000));
+console.log(`CPU busy while idle for 3 s: ${((await task() - before) * 1000).toFixed(1)} ms`);
+await context.close();
+
+const big = await fresh({width: 1920, height: 1080}, false);
+await big.page.goto(url);
+await big.page.waitForSelector('.window:not([hidden]) .ctl.button.drag');
+await big.page.screenshot({path: 'bench/out/web-1920x1080.png'});
+await big.context.close();
+server.close();
+console.log('screenshots: bench/out/web-1024x768-touch.png bench/out/web-1920x1080.png');

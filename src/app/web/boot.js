@@ -1,0 +1,18 @@
+// Starts the program in the page, and keeps the page's own files for visits
+// without a network.
+'use strict';
+
+var Module = {
+  locateFile: (path) => path,
+  printErr: (text) => console.warn(text),
+  // For bench/web.sh: when the program's code is compiled and ready to run.
+  onRuntimeInitialized: () => performance.mark('minus-runtime-ready'),
+};
+
+// Only once the page has loaded, so that the copy of the files for offline use
+// does not compete with the first visit's own loading.
+if ('serviceWorker' in navigator) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
+  });
+}

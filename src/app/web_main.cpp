@@ -1,0 +1,84 @@
+// Minuskolonne in the browser: builds the services over the page, opens the
+// trainer window and returns; from then on the page's events drive the windows.
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "games/modul1.h"
+#include "runtime/clock_random.h"
+#include "runtime/host/form_host.h"
+#include "runtime/system_clock.h"
+#include "runtime/web/web_backend.h"
+#include "runtime/web/web_clipboard.h"
+#include "runtime/web/web_dialogs.h"
+#include "runtime/web/web_printer.h"
+#include "trainer/form2.h"
+
+namespace {
+
+// Different in every visit, also for two pages opened within one clock tick.
+std::uint64_t startingState() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto chance = static_cast<std::uint64_t>(emscripten_random() * 4294967296.0);
+    return static_cast<std::uint64_t>(now) * 0x9E3779B97F4A7C15ull ^
+           static_cast<std::uint64_t>(wall) ^ (chance << 32);
+}
+
+// Everything lives as long as the page.
+struct Program {
+    rt::SystemClock clock;
+    rt::ClockMixedRandom random{clock, startingState()};
+    rtweb::WebBackend backend;
+    rt::FormHost host{backend};
+    rtweb::WebDialogs dialogs{host};
+    rtweb::WebPrinter printer;
+    rtweb::WebClipboard clipboard;
+    rt::Services services{dialogs, printer, clipboard, random, clock, host};
+    trainer::Form2 trainerWindow{services};
+};
+
+Program* program = nullptr;
+
+}  // namespace
+
+// The points and errors as shown and as kept hidden, "shown hidden shown hidden"
+// joined by '|': the page's checks compare them after every step.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* minus_counters() {
+    static std::string text;
+    if (!program)
+        return "";
+    const trainer::Form2& t = program->trainerWindow;
+    text = t.Bezeichnung22.caption + "|" + t.Bezeichnung16 + "|" + t.Bezeichnung23.caption + "|" +
+           t.Bezeichnung15;
+    return text.c_str();
+}
+
+// Where the cross and the digits still to catch stand in the catching game:
+// "column,row|digits|column,row;column,row;..." (the digits in catching order).
+// The page's checks play the game from it as a child who sees the field would.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* minus_catch_field() {
+    static std::string text;
+    if (!program)
+        return "";
+    const games::Modul1& m = program->trainerWindow.modul1;
+    text = std::to_string(m.kreuzspalte) + "," + std::to_string(m.kreuzzeile) + "|" + m.fangzahlen +
+           "|";
+    for (std::size_t i = 1; i <= m.fangzahlen.size() && i < m.zahlspalte.size(); ++i) {
+        text += (i > 1 ? ";" : "") + std::to_string(m.zahlspalte[i]) + "," +
+                std::to_string(m.zahlzeile[i]);
+    }
+    return text.c_str();
+}
+
+int main() {
+    static Program instance;
+    program = &instance;
+    instance.backend.attach(instance.host);
+    // The first show activates the window, which builds the first exercise.
+    instance.host.show(instance.trainerWindow);
+    return 0;
+}

@@ -1,0 +1,214 @@
+#include "runtime/web/look_json.h"
+
+#include <cstdio>
+
+namespace rtweb {
+
+namespace {
+
+// Builds one flat JSON object field by field.
+class Fields {
+  public:
+    Fields& add(const char* key, const std::string& value) { return raw(key, jsonString(value)); }
+    Fields& add(const char* key, const char* value) { return raw(key, jsonString(value)); }
+    Fields& add(const char* key, int value) { return raw(key, std::to_string(value)); }
+    Fields& add(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
+    Fields& add(const char* key, rt::Rgb colour) { return raw(key, jsonString(cssColour(colour))); }
+    Fields& add(const char* key, const rt::FontLook& font) {
+        add(key, cssFont(font));
+        return add("underline", font.underline);
+    }
+    Fields& add(const char* key, const std::vector<std::string>& lines) {
+        std::string array = "[";
+        for (const std::string& line : lines) {
+            if (array.size() > 1)
+                array += ",";
+            array += jsonString(line);
+        }
+        return raw(key, array + "]");
+    }
+    Fields& add(const char* key, rt::Align align) {
+        return add(key, align == rt::Align::Left    ? "left"
+                        : align == rt::Align::Right ? "right"
+                                                    : "center");
+    }
+    Fields& common(const rt::CommonLook& look) {
+        return add("shown", look.inSight)
+            .add("x", look.geometry.x)
+            .add("y", look.geometry.y)
+            .add("w", look.geometry.width)
+            .add("h", look.geometry.height)
+            .add("enabled", look.enabled)
+            .add("name", look.spokenName)
+            .add("role", look.description);
+    }
+    std::string done() const { return text_ + "}"; }
+
+  private:
+    Fields& raw(const char* key, const std::string& value) {
+        text_ += text_.size() > 1 ? ",\"" : "\"";
+        text_ += key;
+        text_ += "\":";
+        text_ += value;
+        return *this;
+    }
+    std::string text_ = "{";
+};
+
+std::string json(const rt::LabelLook& l) {
+    return Fields()
+        .add("kind", "label")
+        .common(l.common)
+        .add("text", l.text)
+        .add("fore", l.fore)
+        .add("back", l.back)
+        .add("font", l.font)
+        .add("align", l.align)
+        .add("framed", l.framed)
+        .done();
+}
+
+std::string json(const rt::ButtonLook& b) {
+    return Fields()
+        .add("kind", "button")
+        .common(b.common)
+        .add("text", b.text)
+        .add("font", b.font)
+        .add("drag", b.dragOnPress)
+        .done();
+}
+
+std::string json(const rt::PictureLook& p) {
+    return Fields()
+        .add("kind", "picture")
+        .common(p.common)
+        .add("back", p.back)
+        .add("icon", p.icon)
+        .add("framed", p.framed)
+        .done();
+}
+
+std::string json(const rt::ListLook& l) {
+    return Fields()
+        .add("kind", "list")
+        .common(l.common)
+        .add("lines", l.lines)
+        .add("fore", l.fore)
+        .add("back", l.back)
+        .add("font", l.font)
+        .done();
+}
+
+std::string json(const rt::CheckLook& c) {
+    return Fields()
+        .add("kind", "check")
+        .common(c.common)
+        .add("text", c.text)
+        .add("ticked", c.ticked)
+        .add("fore", c.fore)
+        .add("back", c.back)
+        .add("font", c.font)
+        .done();
+}
+
+std::string json(const rt::ScrollLook& s) {
+    return Fields()
+        .add("kind", "scroll")
+        .common(s.common)
+        .add("horizontal", s.horizontal)
+        .add("value", s.value)
+        .add("min", s.minimum)
+        .add("max", s.maximum)
+        .add("small", s.smallStep)
+        .add("large", s.largeStep)
+        .done();
+}
+
+std::string json(const rt::ShapeLook& s) {
+    return Fields()
+        .add("kind", "shape")
+        .common(s.common)
+        .add("fill", s.fill)
+        .add("border", s.border)
+        .add("filled", s.filled)
+        .add("borderWidth", s.borderWidth)
+        .done();
+}
+
+std::string json(const rt::LineLook& l) {
+    return Fields()
+        .add("kind", "line")
+        .common(l.common)
+        .add("x1", l.from.x)
+        .add("y1", l.from.y)
+        .add("x2", l.to.x)
+        .add("y2", l.to.y)
+        .add("width", l.width)
+        .add("colour", l.colour)
+        .done();
+}
+
+std::string json(const rt::TimerLook& t) {
+    return Fields()
+        .add("kind", "timer")
+        .add("ticking", t.ticking)
+        .add("interval", t.interval)
+        .done();
+}
+
+}  // namespace
+
+std::string cssColour(rt::Rgb colour) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return hex;
+}
+
+std::string cssFont(const rt::FontLook& font) {
+    // The named families quoted, the generic one last and bare.
+    std::string families;
+    for (std::size_t i = 0; i < font.families.size(); ++i) {
+        const std::string& family = font.families[i];
+        if (i > 0)
+            families += ",";
+        families += i + 1 == font.families.size() ? family : "\"" + family + "\"";
+    }
+    return std::string(font.italic ? "italic " : "") + (font.bold ? "bold " : "") +
+           std::to_string(font.pixelSize) + "px " + families;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;  // UTF-8 passes through unchanged
+        }
+    }
+    return out + "\"";
+}
+
+std::string lookJson(const rt::ControlLook& look) {
+    return std::visit([](const auto& l) { return json(l); }, look);
+}
+
+std::string formLookJson(const rt::FormLook& f) {
+    return Fields()
+        .add("caption", f.caption)
+        .add("left", f.left)
+        .add("top", f.top)
+        .add("w", f.width)
+        .add("h", f.height)
+        .add("back", f.back)
+        .add("icon", f.icon)
+        .done();
+}
+
+}  // namespace rtweb

@@ -1,0 +1,648 @@
+// The page's side of the browser renderer: one panel per form, one element per
+// control, placed at the desktop's pixels on a stage scaled to fit the viewport.
+// It shows what the program decides and reports what the child does; every rule
+// of how the windows behave stays in the program (web_backend.cpp and the form
+// host behind it).
+'use strict';
+
+var Minus = (() => {
+  // The frame drawn around a window, in the desktop's pixels.
+  const TITLE = 28;
+  const BORDER = 1;
+  // Space kept free around the largest window when the stage is scaled.
+  const MARGIN = 6;
+  // How far a pointer moves before a press becomes a drag, in CSS pixels.
+  const DRAG_SLOP = {mouse: 4, pen: 6, touch: 10};
+
+  const stageEl = document.getElementById('stage');
+  const windows = new Map();   // form id -> window
+  const controls = new Map();  // control id -> control
+  let scale = 1;
+  let largest = {w: 0, h: 0};  // the largest window's outer size
+  let active = 0;
+  let zTop = 1;
+  let modal = 0;
+  let ended = false;
+  let firstShown = false;
+
+  // Input goes to the program only while it can take it: not while a box
+  // holds its handler, nor after it ended.
+  function call(name, ...args) {
+    if (modal > 0 || ended || typeof Module === 'undefined' || !Module.calledRun) return 0;
+    return Module['_minus_' + name](...args);
+  }
+
+  function el(tag, className, parent) {
+    const e = document.createElement(tag);
+    if (className) e.className = className;
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  // --- the stage ---------------------------------------------------------
+
+  function rescale() {
+    const vw = window.innerWidth;
+    const vh = window.innerHeight;
+    if (largest.w > 0) {
+      scale = Math.min(vw / (largest.w + 2 * MARGIN), vh / (largest.h + 2 * MARGIN));
+    }
+    stageEl.style.width = vw / scale + 'px';
+    stageEl.style.height = vh / scale + 'px';
+    stageEl.style.transform = `scale(${scale})`;
+    for (const w of windows.values()) sizeCanvas(w);
+  }
+  window.addEventListener('resize', rescale);
+
+  function toStage(clientX, clientY) {
+    return {x: clientX / scale, y: clientY / scale};
+  }
+
+  // --- windows -----------------------------------------------------------
+
+  function createWindow(id, width, height, font) {
+    const panel = el('section', 'window', stageEl);
+    panel.hidden = true;
+    panel.dataset.form = id;
+    const bar = el('div', 'titlebar', panel);
+    const icon = el('img', 'icon', bar);
+    icon.alt = '';
+    const caption = el('span', 'caption', bar);
+    caption.id = 'caption-' + id;
+    panel.setAttribute('aria-labelledby', caption.id);
+    const close = el('button', 'close', bar);
+    close.type = 'button';
+    close.textContent = '✕';
+    close.title = 'Schließen';
+    close.setAttribute('aria-label', 'Schließen');
+    close.addEventListener('click', () => call('close', id));
+    const client = el('div', 'client', panel);
+    client.dataset.form = id;
+    const canvas = el('canvas', 'drawing', client);
+    const w = {id, panel, bar, icon, caption, client, canvas, width, height, font,
+               items: [], pending: [], painting: false, look: {}};
+    windows.set(id, w);
+    panel.addEventListener('pointerdown', () => activate(id), true);
+    bar.addEventListener('pointerdown', (e) => moveWindow(w, e));
+    client.addEventListener('pointerdown', (e) => press(w, e));
+    client.addEventListener('contextmenu', (e) => e.preventDefault());
+    const outerW = width + 2 * BORDER;
+    const outerH = height + TITLE + 2 * BORDER;
+    if (outerW > largest.w || outerH > largest.h) {
+      largest = {w: Math.max(largest.w, outerW), h: Math.max(largest.h, outerH)};
+      rescale();
+    }
+  }
+
+  function applyForm(id, look) {
+    const w = windows.get(id);
+    if (!w) return;
+    const old = w.look;
+    if (look.caption !== old.caption) w.caption.textContent = look.caption;
+    if (look.left !== old.left) w.panel.style.left = look.left + 'px';
+    if (look.top !== old.top) w.panel.style.top = look.top + 'px';
+    if (look.w !== old.w || look.h !== old.h) {
+      w.client.style.width = look.w + 'px';
+      w.client.style.height = look.h + 'px';
+      w.width = look.w;
+      w.height = look.h;
+      sizeCanvas(w);
+    }
+    if (look.back !== old.back) w.client.style.background = look.back;
+    if (look.icon !== old.icon) {
+      w.icon.hidden = !look.icon;
+      if (look.icon) w.icon.src = 'icons/' + look.icon + '.svg';
+    }
+    w.look = look;
+  }
+
+  function showWindow(id) {
+    const w = windows.get(id);
+    if (!w) return;
+    w.panel.hidden = false;
+    raise(w);
+    if (!firstShown) {
+      firstShown = true;
+      requestAnimationFrame(() => performance.mark('minus-first-frame'));
+    }
+  }
+
+  function raise(w) {
+    w.panel.style.zIndex = ++zTop;
+    active = w.id;
+    for (const other of windows.values()) other.panel.classList.toggle('active', other === w);
+  }
+
+  function hideWindow(id) {
+    const w = windows.get(id);
+    if (!w) return;
+    w.panel.hidden = true;
+    if (active === id) activateTopmost();
+  }
+
+  function destroyWindow(id) {
+    const w = windows.get(id);
+    if (!w) return;
+    for (const [cid, c] of controls) {
+      if (c.form === id) {
+        stopTimer(c);
+        controls.delete(cid);
+      }
+    }
+    w.panel.remove();
+    windows.delete(id);
+    if (active === id) activateTopmost();
+  }
+
+  // When the active window goes, the window system makes the frontmost of the
+  // others active, and says so.
+  function activateTopmost() {
+    active = 0;
+    let top = null;
+    for (const w of windows.values()) {
+      if (!w.panel.hidden && (!top || +w.panel.style.zIndex > +top.panel.style.zIndex)) top = w;
+    }
+    if (top) {
+      raise(top);
+      queueMicrotask(() => call('activated', top.id));
+    }
+  }
+
+  // A press anywhere on a window that is not the active one activates it first.
+  function activate(id) {
+    const w = windows.get(id);
+    if (!w || active === id || modal > 0) return;
+    raise(w);
+    call('activated', id);
+  }
+
+  function moveWindow(w, e) {
+    if (e.target.closest('.close') || !e.isPrimary) return;
+    e.preventDefault();
+    const start = toStage(e.clientX, e.clientY);
+    const left = parseFloat(w.panel.style.left) || 0;
+    const top = parseFloat(w.panel.style.top) || 0;
+    w.bar.setPointerCapture(e.pointerId);
+    const move = (m) => {
+      const p = toStage(m.clientX, m.clientY);
+      w.panel.style.left = Math.round(left + p.x - start.x) + 'px';
+      w.panel.style.top = Math.round(top + p.y - start.y) + 'px';
+    };
+    const end = () => {
+      w.bar.removeEventListener('pointermove', move);
+      w.bar.removeEventListener('pointerup', end);
+      w.bar.removeEventListener('pointercancel', end);
+      const l = parseFloat(w.panel.style.left) || 0;
+      const t = parseFloat(w.panel.style.top) || 0;
+      if (l !== left || t !== top) call('moved', w.id, Math.round(l), Math.round(t));
+    };
+    w.bar.addEventListener('pointermove', move);
+    w.bar.addEventListener('pointerup', end);
+    w.bar.addEventListener('pointercancel', end);
+  }
+
+  // --- pointer input: clicks, taps and drags --------------------------------
+
+  // Where the pointer is on a window's client area, in the desktop's pixels.
+  function local(w, clientX, clientY) {
+    const r = w.client.getBoundingClientRect();
+    return {x: (clientX - r.left) / scale, y: (clientY - r.top) / scale};
+  }
+
+  function press(w, e) {
+    if (!e.isPrimary || e.button > 0 || modal > 0) return;
+    if (e.target.closest('.own-input')) return;  // lists, check boxes, scroll bars
+    e.preventDefault();
+    const at = local(w, e.clientX, e.clientY);
+    const source = call('drag_source', w.id, at.x, at.y);
+    const slop = DRAG_SLOP[e.pointerType] || DRAG_SLOP.mouse;
+    let ghost = null;
+    if (source) ghost = makeGhost(source, e);
+    w.client.setPointerCapture(e.pointerId);
+    let moved = false;
+    const move = (m) => {
+      if (m.pointerId !== e.pointerId) return;
+      if (Math.hypot(m.clientX - e.clientX, m.clientY - e.clientY) > slop) moved = true;
+      if (ghost) placeGhost(ghost, m);
+    };
+    const finish = (u, cancelled) => {
+      if (u.pointerId !== e.pointerId) return;
+      w.client.removeEventListener('pointermove', move);
+      w.client.removeEventListener('pointerup', up);
+      w.client.removeEventListener('pointercancel', cancel);
+      if (ghost) ghost.el.remove();
+      if (cancelled) return;
+      if (source && moved) {
+        drop(u, source);
+      } else if (source) {
+        tapSource(w, source);
+      } else if (!moved) {
+        call('tap', w.id, at.x, at.y);
+      }
+    };
+    const up = (u) => finish(u, false);
+    const cancel = (u) => finish(u, true);
+    w.client.addEventListener('pointermove', move);
+    w.client.addEventListener('pointerup', up);
+    w.client.addEventListener('pointercancel', cancel);
+  }
+
+  // The dragged button's digit follows the pointer.
+  function makeGhost(source, e) {
+    const c = controls.get(source);
+    const ghost = {el: c.el.cloneNode(true), w: c.look.w, h: c.look.h};
+    ghost.el.classList.add('ghost');
+    ghost.el.removeAttribute('id');
+    ghost.el.setAttribute('aria-hidden', 'true');
+    stageEl.appendChild(ghost.el);
+    placeGhost(ghost, e);
+    return ghost;
+  }
+
+  function placeGhost(ghost, e) {
+    const p = toStage(e.clientX, e.clientY);
+    ghost.el.style.left = p.x - ghost.w / 2 + 'px';
+    ghost.el.style.top = p.y - ghost.h / 2 + 'px';
+  }
+
+  // The drop goes to whatever the program finds under the pointer, in whichever
+  // of its windows the pointer is.
+  function drop(e, source) {
+    const under = document.elementFromPoint(e.clientX, e.clientY);
+    const client = under && under.closest('.client');
+    const w = client && windows.get(+client.dataset.form);
+    if (!w) return;
+    const at = local(w, e.clientX, e.clientY);
+    call('drop', w.id, at.x, at.y, source);
+  }
+
+  // A tap on a digit that can be dragged types that digit, as a child at a
+  // tablet expects: it goes to a selected cell as a typed digit would.
+  function tapSource(w, source) {
+    const c = controls.get(source);
+    const text = c && c.look.text;
+    if (text && /^[0-9]$/.test(text)) call('key', w.id, 48 + Number(text), 0);
+  }
+
+  // Assistive technology activates an element itself, not a point of the window.
+  stageEl.addEventListener('click', (e) => {
+    const target = e.target.closest('.ctl[data-id]');
+    if (target && e.detail === 0 && !target.classList.contains('own-input')) {
+      call('activate', +target.dataset.id);
+    }
+  });
+
+  // --- keys -----------------------------------------------------------------
+
+  // The codes the windows expect are the DOM's key codes: 48-57 for the digits
+  // of the main rows, 96-105 for the keypad, 37-40 for the arrows, 27 for Esc.
+  document.addEventListener('keydown', (e) => {
+    if (modal > 0 || ended || !active) return;
+    if (e.ctrlKey || e.metaKey || e.altKey || e.keyCode === 9) return;
+    if (e.keyCode >= 112 && e.keyCode <= 123) return;  // F1-F12 stay the browser's
+    const focused = document.activeElement;
+    const ownInput = focused && focused.closest && focused.closest('.own-input');
+    // A check box keeps its own space bar.
+    if (!(ownInput && e.keyCode === 32)) e.preventDefault();
+    const form = active;
+    call('key', form, e.keyCode, e.repeat ? 1 : 0);
+    const button = focused && focused.closest && focused.closest('.ctl.button');
+    if (button && !e.repeat && (e.keyCode === 13 || e.keyCode === 32)) {
+      call('activate', +button.dataset.id);
+    }
+  });
+
+  // --- controls ---------------------------------------------------------------
+
+  const makers = {
+    label: () => el('div', 'ctl label'),
+    button: () => {
+      const e = el('div', 'ctl button');
+      e.setAttribute('role', 'button');
+      e.tabIndex = 0;
+      return e;
+    },
+    picture: () => {
+      const e = el('div', 'ctl picture');
+      e.setAttribute('role', 'img');
+      return e;
+    },
+    list: () => {
+      const e = el('div', 'ctl list own-input');
+      e.setAttribute('role', 'list');
+      e.tabIndex = 0;
+      return e;
+    },
+    check: () => {
+      const e = el('label', 'ctl check own-input');
+      const box = el('input', '', e);
+      box.type = 'checkbox';
+      el('span', '', e);
+      return e;
+    },
+    scroll: () => {
+      const e = el('div', 'ctl scroll own-input');
+      const range = el('input', '', e);
+      range.type = 'range';
+      return e;
+    },
+    shape: () => el('div', 'ctl shape'),
+    line: () => el('div', 'ctl line'),
+  };
+
+  function applyControl(formId, id, parentId, underId, look) {
+    const w = windows.get(formId);
+    if (!w) return;
+    let c = controls.get(id);
+    if (!c) {
+      c = {id, form: formId, kind: look.kind, el: null, look: {}, timer: 0};
+      controls.set(id, c);
+      if (look.kind !== 'timer') {
+        c.el = makers[look.kind]();
+        c.el.dataset.id = id;
+        wireInput(c);
+        const parent = parentId && controls.get(parentId) ? controls.get(parentId).el : w.client;
+        const under = underId && controls.get(underId);
+        if (under && under.el && under.el.parentNode === parent) {
+          parent.insertBefore(c.el, under.el);
+        } else {
+          parent.appendChild(c.el);
+        }
+      }
+    }
+    const old = c.look;
+    c.look = look;
+    if (look.kind === 'timer') return applyTimer(c, look, old);
+    const s = c.el.style;
+    if (look.shown !== old.shown) c.el.hidden = !look.shown;
+    if (look.x !== old.x) s.left = look.x + 'px';
+    if (look.y !== old.y) s.top = look.y + 'px';
+    if (look.w !== old.w) s.width = look.w + 'px';
+    if (look.h !== old.h) s.height = look.h + 'px';
+    if (look.enabled !== old.enabled) {
+      c.el.classList.toggle('disabled', !look.enabled);
+      c.el.setAttribute('aria-disabled', String(!look.enabled));
+    }
+    if (look.name !== old.name) c.el.setAttribute('aria-label', look.name);
+    if (look.role !== old.role) {
+      if (look.role) c.el.setAttribute('aria-description', look.role);
+      else c.el.removeAttribute('aria-description');
+    }
+    if (look.font !== old.font && look.font) s.font = look.font;
+    if (look.underline !== old.underline) s.textDecoration = look.underline ? 'underline' : '';
+    if (look.fore !== old.fore && look.fore) s.color = look.fore;
+    if (look.back !== old.back && look.back) s.background = look.back;
+    if (look.framed !== old.framed) c.el.classList.toggle('framed', look.framed);
+    paint[look.kind](c, look, old);
+  }
+
+  const paint = {
+    label(c, look, old) {
+      if (look.text !== old.text) c.el.textContent = look.text;
+      if (look.align !== old.align) c.el.style.textAlign = look.align;
+    },
+    button(c, look, old) {
+      if (look.text !== old.text) c.el.textContent = look.text;
+      if (look.drag !== old.drag) c.el.classList.toggle('drag', look.drag);
+    },
+    picture(c, look, old) {
+      if (look.icon === old.icon) return;
+      let img = c.el.querySelector(':scope > img.icon');
+      if (!look.icon) {
+        if (img) img.remove();
+        return;
+      }
+      if (!img) {
+        img = document.createElement('img');
+        img.className = 'icon';
+        img.alt = '';
+        c.el.insertBefore(img, c.el.firstChild);
+      }
+      img.src = 'icons/' + look.icon + '.svg';
+    },
+    list(c, look, old) {
+      const lines = look.lines;
+      const before = old.lines || [];
+      const items = c.el.children;
+      for (let i = 0; i < lines.length; ++i) {
+        if (i < items.length) {
+          if (lines[i] !== before[i]) items[i].textContent = lines[i];
+        } else {
+          const item = el('div', 'item', c.el);
+          item.setAttribute('role', 'listitem');
+          item.textContent = lines[i];
+        }
+      }
+      while (items.length > lines.length) c.el.lastChild.remove();
+    },
+    check(c, look, old) {
+      const box = c.el.querySelector('input');
+      if (look.ticked !== box.checked) box.checked = look.ticked;
+      if (look.text !== old.text) c.el.querySelector('span').textContent = look.text;
+      box.disabled = !look.enabled;
+      if (look.name !== old.name) box.setAttribute('aria-label', look.name);
+      c.el.removeAttribute('aria-label');
+    },
+    scroll(c, look, old) {
+      const range = c.el.querySelector('input');
+      if (look.min !== old.min) range.min = look.min;
+      if (look.max !== old.max) range.max = look.max;
+      if (look.small !== old.small) range.step = Math.max(1, look.small);
+      if (String(look.value) !== range.value) range.value = look.value;
+      range.disabled = !look.enabled;
+      if (look.name !== old.name) range.setAttribute('aria-label', look.name);
+      c.el.removeAttribute('aria-label');
+    },
+    shape(c, look) {
+      const s = c.el.style;
+      s.background = look.filled ? look.fill : 'transparent';
+      s.border = `${look.borderWidth}px solid ${look.border}`;
+    },
+    line(c, look) {
+      // The element is the line itself, turned about its start.
+      const dx = look.x2 - look.x1;
+      const dy = look.y2 - look.y1;
+      const s = c.el.style;
+      s.left = look.x1 + 'px';
+      s.top = look.y1 - look.width / 2 + 'px';
+      s.width = Math.max(Math.hypot(dx, dy), 1) + 'px';
+      s.height = look.width + 'px';
+      s.background = look.colour;
+      s.transformOrigin = `0 ${look.width / 2}px`;
+      s.transform = `rotate(${Math.atan2(dy, dx)}rad)`;
+    },
+  };
+
+  function wireInput(c) {
+    if (c.kind === 'check') {
+      const box = c.el.querySelector('input');
+      box.addEventListener('change', () => call('check', c.id, box.checked ? 1 : 0));
+    } else if (c.kind === 'scroll') {
+      const range = c.el.querySelector('input');
+      range.addEventListener('input', () => call('scroll', c.id, Number(range.value), 1));
+      range.addEventListener('change', () => call('scroll_released', c.id));
+    }
+  }
+
+  function applyTimer(c, look, old) {
+    if (look.ticking === old.ticking && look.interval === old.interval) return;
+    stopTimer(c);
+    if (look.ticking && look.interval > 0) {
+      c.timer = setInterval(() => call('tick', c.id), look.interval);
+    }
+  }
+
+  function stopTimer(c) {
+    if (c.timer) clearInterval(c.timer);
+    c.timer = 0;
+  }
+
+  function focus(id) {
+    const c = controls.get(id);
+    if (!c || !c.el) return;
+    const target = c.el.matches('.own-input') ? c.el.querySelector('input') || c.el : c.el;
+    if (!target.hasAttribute('tabindex') && !target.matches('input')) target.tabIndex = -1;
+    target.focus({preventScroll: true});
+  }
+
+  // --- drawing ------------------------------------------------------------------
+
+  // The canvas is painted anew from the drawing's record when its size changes,
+  // and otherwise only with what was drawn since the last frame.
+  function sizeCanvas(w) {
+    const k = scale * (window.devicePixelRatio || 1);
+    w.canvas.width = Math.ceil(w.width * k);
+    w.canvas.height = Math.ceil(w.height * k);
+    w.canvas.style.width = w.width + 'px';
+    w.canvas.style.height = w.height + 'px';
+    w.pending = w.items.slice();
+    schedulePaint(w);
+  }
+
+  function canvasClear(id) {
+    const w = windows.get(id);
+    if (!w) return;
+    w.items = [];
+    w.pending = [{clear: true}];
+    schedulePaint(w);
+  }
+
+  // Text in the window's back colour wipes every pixel its glyphs cover, of
+  // whatever text lies beneath, as on the desktop. The record keeps what still
+  // shows: a wipe takes the same text at the same place out of it, and stays in
+  // it only while it still covers other text.
+  function canvasPrint(id, item) {
+    const w = windows.get(id);
+    if (!w) return;
+    const samePlace = (i) => i.x === item.x && i.y === item.y && i.text === item.text &&
+        i.font === item.font;
+    // The same text printed again where it stands changes nothing in the record.
+    w.items = w.items.filter((i) => !samePlace(i) ||
+        !item.wipe && (i.wipe || i.colour !== item.colour));
+    if (item.wipe) {
+      const box = textBox(w, item);
+      if (w.items.some((i) => !i.wipe && overlaps(textBox(w, i), box))) w.items.push(item);
+    } else {
+      w.items.push(item);
+    }
+    w.pending.push(item);
+    schedulePaint(w);
+  }
+
+  function textBox(w, item) {
+    if (!item.box) {
+      const ctx = w.canvas.getContext('2d');
+      ctx.font = item.font;
+      const m = ctx.measureText(item.text);
+      item.box = {x: item.x - 2, y: item.y - 2, w: m.width + 4,
+        h: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent + 4};
+    }
+    return item.box;
+  }
+
+  const overlaps = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+
+  function schedulePaint(w) {
+    if (w.painting) return;
+    w.painting = true;
+    requestAnimationFrame(() => {
+      w.painting = false;
+      const k = scale * (window.devicePixelRatio || 1);
+      const ctx = w.canvas.getContext('2d');
+      ctx.setTransform(k, 0, 0, k, 0, 0);
+      ctx.textBaseline = 'top';
+      for (const i of w.pending) {
+        if (i.clear) {
+          ctx.clearRect(0, 0, w.width, w.height);
+          continue;
+        }
+        ctx.font = i.font;
+        if (i.wipe) {
+          // Taken away where the glyphs lie, their soft edges too: the
+          // window's back colour shows through, and no ghost of a pixel stays.
+          ctx.globalCompositeOperation = 'destination-out';
+          ctx.lineWidth = 3 / k;
+          ctx.lineJoin = 'round';
+          ctx.strokeText(i.text, i.x, i.y);
+          ctx.fillText(i.text, i.x, i.y);
+          ctx.globalCompositeOperation = 'source-over';
+        } else {
+          ctx.fillStyle = i.colour;
+          ctx.fillText(i.text, i.x, i.y);
+        }
+      }
+      w.pending = [];
+    });
+  }
+
+  // --- the end ------------------------------------------------------------------
+
+  function quit() {
+    ended = true;
+    for (const c of controls.values()) stopTimer(c);
+    for (const w of windows.values()) w.panel.remove();
+    windows.clear();
+    controls.clear();
+    document.getElementById('ended').hidden = false;
+  }
+
+  // The page's own drag and drop (a picture dragged off, text or a file dropped
+  // in) never navigates away from the program.
+  document.addEventListener('dragstart', (e) => e.preventDefault());
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => e.preventDefault());
+
+  document.getElementById('restart').addEventListener('click', () => location.reload());
+  rescale();
+
+  return {
+    stage: {
+      titleHeight: TITLE,
+      border: BORDER,
+      createWindow, applyForm, showWindow, hideWindow, destroyWindow, applyControl, focus,
+      canvasClear, canvasPrint, quit,
+      screenWidth: () => Math.floor(window.innerWidth / scale),
+      screenHeight: () => Math.floor(window.innerHeight / scale),
+      // For the page's checks: the scale, the active window, whether a box is open.
+      get scale() { return scale; },
+      get active() { return active; },
+      get ended() { return ended; },
+    },
+    // The points and errors, shown and hidden (for the page's checks).
+    counters() {
+      const [points, hiddenPoints, errors, hiddenErrors] =
+          UTF8ToString(Module._minus_counters()).split('|');
+      return {points, hiddenPoints, errors, hiddenErrors};
+    },
+    // The catching game's field: the cross, the digits still to catch and their
+    // cells, in catching order (for the page's checks).
+    catchField() {
+      const [cross, digits, cells] = UTF8ToString(Module._minus_catch_field()).split('|');
+      const pair = (t) => t.split(',').map(Number);
+      return {cross: pair(cross), digits, cells: cells ? cells.split(';').map(pair) : []};
+    },
+    get modal() { return modal; },
+    enterModal() { ++modal; },
+    leaveModal() { --modal; },
+  };
+})();

@@ -1,0 +1,219 @@
+// Both reward games in the browser, reached as a child reaches them: the trainer
+// played until both notices wait, the memory game played to its end, then the
+// catching game on its canvas caught to the last digit, and back each time.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {start, openTrainer, box, click, tap, counters, difference, cell, shown, PLACES, WAIT}
+  from './browser.mjs';
+
+let env;
+before(async () => { env = await start(); });
+after(async () => { await env.stop(); });
+
+const NOTICE = shown('[aria-description="Belohnung, zum Spielen anklicken"] >> visible=true');
+const windowShown = (caption) => `.window:not([hidden]):has(.caption:text-is("${caption}"))`;
+
+// The board's difference typed in, digit by digit, into clicked cells; then the
+// box that announces the solved exercise is answered.
+async function solveByKeys(page) {
+  const digits = String(await difference(page)).split('').reverse();
+  for (let i = 0; i < digits.length; ++i) {
+    const before = (await counters(page)).hiddenPoints;
+    await click(page, cell('Ergebnis, ' + PLACES[i]));
+    await page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+    await page.keyboard.press('Digit' + digits[i]);
+    if (i + 1 < digits.length) {
+      await page.waitForFunction((b) => Minus.counters().hiddenPoints !== b, before, WAIT);
+    }
+  }
+  const b = await box(page);
+  assert.equal(b.text, 'Die Aufgabe wurde richtig gelöst.');
+  await b.answer('OK');
+}
+
+const cardsOf = (page) => page.locator(windowShown('Memory') + ' [aria-description$="zum Umdrehen anklicken"]');
+
+// Plays the memory game as a child with a good memory: every card turned is
+// remembered, and a card whose twin is known is matched at once.
+async function playMemory(page) {
+  const cards = cardsOf(page);
+  assert.equal(await cards.count(), 18);
+  const card = (n) => cards.nth(n - 1);
+  const seen = new Map();  // card -> what it showed
+  const found = new Set();
+  let turns = 0;
+  const turn = async (n) => {
+    // The page takes the pointer on the window and finds the card under it; the
+    // first cards are tapped with a finger, the rest clicked.
+    const r = await card(n).boundingBox();
+    const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
+    if (turns++ < 4) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    await page.waitForFunction((el) => el.textContent !== '', await card(n).elementHandle(), WAIT);
+    const shows = await card(n).textContent();
+    assert.match(shows, /^[1-9] \+ [1-9]$/);
+    seen.set(n, shows);
+    return shows;
+  };
+  const twinOf = (n) => [...seen].find(([m, v]) => m !== n && v === seen.get(n) && !found.has(m));
+  let last;
+  while (found.size < 18) {
+    const unknown = [...Array(18).keys()].map((i) => i + 1).filter((n) => !seen.has(n));
+    const pair = [...seen.keys()].filter((n) => !found.has(n)).find((n) => twinOf(n));
+    const first = pair ?? unknown.shift();
+    await turn(first);
+    const twin = twinOf(first);
+    const second = twin ? twin[0] : unknown.shift();
+    await turn(second);
+    if (seen.get(first) === seen.get(second)) {
+      found.add(first);
+      found.add(second);
+      last = [first, second];
+      if (found.size < 18) {
+        // A found pair is blue and italic.
+        const style = await card(first).evaluate((e) => [getComputedStyle(e).fontStyle,
+          getComputedStyle(e).backgroundColor]);
+        assert.deepEqual(style, ['italic', 'rgb(0, 0, 255)']);
+      }
+    }
+  }
+  return last;
+}
+
+// Steers the cross onto the next digit until all ten are caught. The first moves
+// are taps on the arrows, the rest arrow keys.
+async function playCatching(page) {
+  const arrows = {ArrowLeft: 'Pfeil nach links', ArrowRight: 'Pfeil nach rechts',
+    ArrowUp: 'Pfeil nach oben', ArrowDown: 'Pfeil nach unten'};
+  let moves = 0;
+  for (;;) {
+    if (await page.locator('dialog[open]').count()) return moves;
+    const field = await page.evaluate(() => Minus.catchField());
+    if (field.digits === '') return moves;
+    const [[c, r], [tc, tr]] = [field.cross, field.cells[0]];
+    const key = c > tc ? 'ArrowLeft' : c < tc ? 'ArrowRight' : r > tr ? 'ArrowUp' : 'ArrowDown';
+    const before = JSON.stringify(field);
+    if (moves < 4) await tap(page, shown(`[aria-label="${arrows[key]}"]`));
+    else await page.keyboard.press(key);
+    ++moves;
+    await page.waitForFunction((b) => document.querySelector('dialog[open]') ||
+        JSON.stringify(Minus.catchField()) !== b, before, WAIT);
+  }
+}
+
+// The canvas pixels of a cell of the field, as [transparent?, any ink?].
+async function cellInk(page, col, row) {
+  return page.evaluate(([c, r]) => {
+    const canvas = document.querySelector('.window:not([hidden]) canvas.drawing');
+    const k = canvas.width / parseFloat(canvas.style.width);
+    // 14 points to a cell, 4/3 pixel to the point.
+    const side = 14 * 4 / 3;
+    const data = canvas.getContext('2d').getImageData(Math.floor(c * side * k),
+        Math.floor(r * side * k), Math.floor(side * k), Math.floor(side * k)).data;
+    let ink = 0;
+    for (let i = 3; i < data.length; i += 4) if (data[i] !== 0) ++ink;
+    return ink;
+  }, [col, row]);
+}
+
+const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+
+test('both rewards: the memory game to its end, the catching game to the last digit', {timeout: 240000}, async () => {
+  const {page, errors} = await openTrainer(env);
+  // The rocket reaches the moon with the 19th solved exercise; by then or soon
+  // after, the points pass 50.
+  let solved = 0;
+  while (solved < 19 || Number((await counters(page)).hiddenPoints) < 50) {
+    await solveByKeys(page);
+    ++solved;
+    assert.deepEqual(errors, []);
+  }
+  const c = await counters(page);
+  assert.equal(c.points, c.hiddenPoints);
+  // Both notices wait in one place; a click there takes the one in front.
+  assert.equal(await page.locator(NOTICE).count(), 2);
+
+  // The notice in front is the memory game.
+  await click(page, NOTICE);
+  await page.locator(windowShown('Memory')).waitFor(WAIT);
+  assert.equal(await page.locator('.window:not([hidden])').count(), 1, 'the trainer is hidden');
+  for (const size of await cardsOf(page).evaluateAll((cs) => cs.map((e) => {
+    const r = e.getBoundingClientRect();
+    return Math.min(r.width, r.height);
+  }))) assert.ok(size >= 44, `a card too small for a finger: ${size}`);
+  const last = await playMemory(page);
+  const won = await box(page);
+  assert.deepEqual([won.title, won.text, won.buttons], ['Memory', 'Prima, du hast es geschafft!', ['OK']]);
+  await won.answer('OK');
+  await page.locator(windowShown('Minuskolonne')).waitFor(WAIT);
+  assert.equal(await page.locator('.window:not([hidden])').count(), 1);
+  assert.deepEqual(await counters(page), c, 'points and errors carry over');
+  // The won game's cards were turned back before the window went.
+  assert.equal(await cardsOf(page).count(), 0);
+  assert.ok(last.length === 2);
+
+  // Behind it waits the catching game.
+  assert.equal(await page.locator(NOTICE).count(), 1);
+  await tap(page, NOTICE);
+  const hello = await box(page);
+  assert.deepEqual([hello.title, hello.text, hello.buttons], ['Zahlfange', 'Es folgt jetzt eine Belohnung.', ['OK']]);
+  await hello.answer('OK');
+  await page.locator(windowShown('Zahlfange')).waitFor(WAIT);
+  for (const name of ['links', 'rechts', 'oben', 'unten']) {
+    const r = await page.locator(shown(`[aria-label="Pfeil nach ${name}"]`)).boundingBox();
+    assert.ok(Math.min(r.width, r.height) >= 44, `the arrow ${name} is too small for a finger`);
+  }
+  let field = await page.evaluate(() => Minus.catchField());
+  assert.deepEqual(field.cross, [14, 9]);
+  assert.equal(field.digits, '0123456789');
+
+  // The cross moved on leaves nothing of itself behind.
+  await page.keyboard.press('ArrowLeft');
+  await page.waitForFunction(() => Minus.catchField().cross[0] === 13, null, WAIT);
+  await frame(page);
+  assert.ok(await cellInk(page, 13, 9) > 0, 'the cross is drawn');
+  await page.keyboard.press('ArrowLeft');
+  await page.waitForFunction(() => Minus.catchField().cross[0] === 12, null, WAIT);
+  await frame(page);
+  field = await page.evaluate(() => Minus.catchField());
+  if (!field.cells.some(([col, row]) => col === 13 && row === 9)) {
+    assert.equal(await cellInk(page, 13, 9), 0, 'no ghost pixels where the cross was');
+  }
+  assert.ok(await cellInk(page, 12, 9) > 0);
+
+  // The fastest pace, then two ticks: the digits drawn by the first are wiped
+  // by the second, and where they stood nothing is left.
+  await page.locator(shown('input[type=range][aria-label="Tempo"]')).fill('1');
+  const tickSeen = async (before) => {
+    await page.waitForFunction((b) => JSON.stringify(Minus.catchField().cells) !== b,
+        JSON.stringify(before), {timeout: 20000});
+    await frame(page);
+    return (await page.evaluate(() => Minus.catchField())).cells;
+  };
+  const drawn = await tickSeen(field.cells);
+  const after = await tickSeen(drawn);
+  field = await page.evaluate(() => Minus.catchField());
+  const taken = (col, row) => after.some(([c, r]) => c === col && r === row) ||
+      field.cross[0] === col && field.cross[1] === row;
+  let wiped = 0;
+  for (const [col, row] of drawn) {
+    if (taken(col, row)) continue;
+    assert.equal(await cellInk(page, col, row), 0, `a ghost of a digit at ${col},${row}`);
+    ++wiped;
+  }
+  assert.ok(wiped > 0);
+  for (const [col, row] of after) assert.ok(await cellInk(page, col, row) > 0, `a digit at ${col},${row}`);
+
+  const moves = await playCatching(page);
+  assert.ok(moves >= 10, 'ten digits need at least ten moves');
+  const end = await box(page);
+  assert.deepEqual([end.title, end.text.trim(), end.buttons], ['Zahlfange', 'Das Spiel ist beendet!', ['OK']]);
+  assert.equal(await page.locator(shown('[aria-description="Diese Zahl als Nächste fangen"]')).textContent(), '');
+  await end.answer('OK');
+  await page.locator(windowShown('Minuskolonne')).waitFor(WAIT);
+  assert.equal(await page.locator('.window:not([hidden])').count(), 1);
+  assert.equal(await page.locator(NOTICE).count(), 0, 'both rewards are taken');
+  assert.deepEqual(await counters(page), c);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
