@@ -9,8 +9,8 @@
 
 #include "driver/event_driver.h"
 #include "driver/minus_program.h"
-#include "driver/reach.h"
 #include "runtime/make_controls.h"
+#include "runtime/reach.h"
 
 namespace {
 
@@ -119,9 +119,9 @@ TEST(Reach, OnlyWhatIsInSightEnabledAndInFrontTakesAClick) {
         {&r.outside, false},  {&r.under, false},  {&r.inBox, true},
         {&r.inParked, false}, {&r.cover, true},   {&r.drags, false}};
     for (auto [control, expected] : cases)
-        EXPECT_EQ(driver::clickable(r, *control), expected) << control->name;
+        EXPECT_EQ(rt::clickable(r, *control), expected) << control->name;
     r.box.enabled = false;
-    EXPECT_FALSE(driver::clickable(r, r.inBox));
+    EXPECT_FALSE(rt::clickable(r, r.inBox));
 }
 
 // A toy program: one button counts its clicks, and three are too many.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "driver/reach.h"
 #include "driver/split_mix.h"
+#include "runtime/reach.h"
 
 namespace driver {
 
@@ -76,7 +76,7 @@ void click(Program& program, const Event& e) {
     rt::Form* form = pickOf(windows.shown(), e.where);
     if (!form)
         return;
-    if (rt::Control* target = pickOf(controlsWhere(*form, clickable), e.what))
+    if (rt::Control* target = pickOf(controlsWhere(*form, rt::clickable), e.what))
         clickOn(windows, *form, *target);
 }
 
@@ -127,7 +127,7 @@ void drop(Program& program, const Event& e) {
     rt::CommandButton* source = dragSource(windows, e);
     if (!source || !pressToDrag(windows, *source, *form))
         return;
-    rt::Control* target = pickOf(controlsWhere(*form, dropTarget), e.what);
+    rt::Control* target = pickOf(controlsWhere(*form, rt::dropTarget), e.what);
     if (!target)
         return;
     run(target->onDragDrop, *source);

@@ -14,7 +14,7 @@
 
 #include "runtime/form.h"
 
-namespace driver {
+namespace rt {
 
 bool inSight(const rt::Form& form, const rt::Control& control);
 bool reachable(const rt::Form& form, const rt::Control& control);
@@ -26,4 +26,4 @@ bool dropTarget(const rt::Form& form, const rt::Control& control);
 // A timer the renderer lets tick.
 bool ticking(const rt::Control& control);
 
-}  // namespace driver
+}  // namespace rt

@@ -1,9 +1,9 @@
-#include "driver/reach.h"
+#include "runtime/reach.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace driver {
+namespace rt {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool ticking(const rt::Control& c) {
     return timer.enabled && timer.interval > 0 && timer.onTimer;
 }
 
-}  // namespace driver
+}  // namespace rt
