@@ -41,7 +41,8 @@ class KeyPreview : public QObject {
             return false;
         if (auto code = keyCodeFor(key->key(), key->modifiers())) {
             rt::Form& form = window->form();
-            renderer_.dispatch([&form, code] { form.Form_KeyDown(*code); });
+            const int shift = shiftMaskFor(key->modifiers());
+            renderer_.dispatch([&form, code, shift] { form.Form_KeyDown(*code, shift); });
         }
         return false;
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "runtime/form.h"
+
 namespace rtqt {
 
 namespace {
@@ -75,6 +77,17 @@ std::optional<int> keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
             return code;
     }
     return lookUp(kPunctuationKeys, qtKey);
+}
+
+int shiftMaskFor(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        shift |= rt::kShiftMask;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        shift |= rt::kCtrlMask;
+    if (modifiers.testFlag(Qt::AltModifier))
+        shift |= rt::kAltMask;
+    return shift;
 }
 
 }  // namespace rtqt

@@ -11,4 +11,7 @@ namespace rtqt {
 // nothing for keys without such a code.
 std::optional<int> keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
+// Shift, Ctrl and Alt held with a key, as the masks the windows expect.
+int shiftMaskFor(Qt::KeyboardModifiers modifiers);
+
 }  // namespace rtqt
