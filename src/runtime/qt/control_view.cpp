@@ -1,6 +1,7 @@
 #include "runtime/qt/control_view.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QSignalBlocker>
 
 #include "runtime/qt/control_widgets.h"
@@ -60,6 +61,25 @@ QString spokenText(const std::string& text) {
     return spoken;
 }
 
+// The caption with its key underlined, as the desktop shows Alt keys: the first
+// place where the caption holds the key's letter or digit, if any.
+QString captionWithKey(const std::string& caption, int accessKey) {
+    QString text = toQString(caption);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (accessKey == 0)
+        return text;
+    const QChar key(accessKey);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            ++i;  // an escaped ampersand
+        } else if (text[i].toUpper() == key) {
+            text.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 ControlView::ControlView(rt::Control& control, FormWindow& window, FormRenderer& renderer)
@@ -92,6 +112,7 @@ ControlLook ControlView::read() const {
             look.text = button.caption;
             readFont(button.font, look);
             look.dragOnPress = button.dragOnPress;
+            look.accessKey = button.accessKey;
             break;
         }
         case rt::Kind::PictureBox: {
@@ -209,6 +230,8 @@ QWidget* ControlView::make() {
         }
         case rt::Kind::CommandButton: {
             auto* button = new CommandButtonWidget(parent);
+            if (c.tabStop)
+                button->setFocusPolicy(Qt::StrongFocus);
             button->takesDrops = takesDrops;
             button->dropped = dropped;
             button->dragData = [this]() -> std::unique_ptr<QMimeData> {
@@ -236,6 +259,8 @@ QWidget* ControlView::make() {
         }
         case rt::Kind::CheckBox: {
             auto* check = new CheckBoxWidget(parent);
+            // Without the focus the space bar reaches the window, which ticks it.
+            check->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::NoFocus);
             check->takesDrops = takesDrops;
             check->dropped = dropped;
             check->setAcceptDrops(true);
@@ -257,6 +282,7 @@ QWidget* ControlView::make() {
         case rt::Kind::ScrollBar: {
             auto* bar =
                 new ScrollBarWidget(c.width >= c.height ? Qt::Horizontal : Qt::Vertical, parent);
+            bar->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::NoFocus);
             bar->takesDrops = takesDrops;
             bar->dropped = dropped;
             bar->setAcceptDrops(true);
@@ -324,8 +350,12 @@ void ControlView::apply(const ControlLook& look, bool first) {
         }
         case rt::Kind::CommandButton: {
             auto* button = static_cast<CommandButtonWidget*>(w);
-            if (changed(&ControlLook::text))
-                button->setText(toQString(look.text));
+            if (changed(&ControlLook::text) || changed(&ControlLook::accessKey)) {
+                button->setText(captionWithKey(look.text, look.accessKey));
+                // The window decides what Alt with the key does: while a cell is
+                // selected it is an answer like any other key.
+                button->setShortcut(QKeySequence());
+            }
             if (fontChanged)
                 button->setFont(toQFont(fontOf(look)));
             if (changed(&ControlLook::dragOnPress))

@@ -40,6 +40,7 @@ struct ControlLook {
     bool framed = false;
     bool filled = false;
     bool dragOnPress = false;
+    int accessKey = 0;
     std::vector<std::string> lines;
     int value = 0;
     int minimum = 0;

@@ -69,6 +69,19 @@ void FormWindow::sync() {
     applyForm(!synced_);
     synced_ = true;
     for (const auto& view : views_) view->sync();
+    applyTabOrder();
+}
+
+void FormWindow::applyTabOrder() {
+    std::vector<QWidget*> order;
+    for (const rt::Control* c : form_->controls()) {
+        if (QWidget* widget = c->tabStop ? widgetOf(*c) : nullptr)
+            order.push_back(widget);
+    }
+    if (order == tabOrder_)
+        return;
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    tabOrder_ = std::move(order);
 }
 
 void FormWindow::applyForm(bool first) {

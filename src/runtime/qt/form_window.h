@@ -64,6 +64,8 @@ class FormWindow : public QWidget {
         rt::BorderStyle border = rt::BorderStyle::Fixed;
     };
     void applyForm(bool first);
+    // Tab goes round the tab stops that have a widget, in the form's order.
+    void applyTabOrder();
     void resizeSurface(QSize size);
 
     rt::Form* form_;
@@ -73,6 +75,7 @@ class FormWindow : public QWidget {
     std::unordered_map<const rt::Control*, ControlView*> viewByControl_;
     FormLook applied_;
     bool synced_ = false;
+    std::vector<QWidget*> tabOrder_;
     QImage surface_;
     std::unique_ptr<QtCanvas> canvas_;
 };
