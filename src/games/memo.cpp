@@ -207,7 +207,7 @@ rt::Label Memo::card(int n) {
 rt::Shape Memo::ring(std::string name, int outset, rt::Colour colour) {
     rt::Shape s(std::move(name), 0, 0, outset, outset);
     s.borderColor = colour;
-    s.borderWidth = 2;
+    s.borderWidth = 3;
     s.filled = false;
     return s;
 }

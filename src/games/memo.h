@@ -19,9 +19,9 @@ inline constexpr rt::Colour kCardBlue = rt::kLightBlue;  // face down, and the f
 using rt::kWhite;
 inline constexpr int kCards = 18;
 // How far the two rings of the focus frame reach beyond the card, twips (15 per
-// pixel); each ring is 2 pixels wide and lies in the gap around the card.
-inline constexpr int kFocusOuter = 60;
-inline constexpr int kFocusInner = 30;
+// pixel); each ring is 3 pixels wide and lies in the gap around the card.
+inline constexpr int kFocusOuter = 90;
+inline constexpr int kFocusInner = 45;
 
 class Memo : public rt::Form {
   public:
