@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/games_fixture.h"
+#include "games/memory_play.h"
 #include "runtime/keyboard.h"
 
 namespace games_test {
@@ -115,16 +116,8 @@ TEST_F(MemoryKeys, AWholeGameIsWonByKeysAlone) {
     focusCard(1);
     press(rt::kKeySpace);  // deals
     for (int turns = 0; turns < 200 && game.Bezeichnung20 == "1"; ++turns) {
-        const int a = std::stoi(game.Bezeichnung23);
-        int next = 0;
-        for (int n = 1; n <= 18 && !next; ++n) {
-            const bool inPlay = game.Bezeichnung22[static_cast<std::size_t>(n - 1)] == '1';
-            const bool twin = a > 0 && n != a &&
-                              game.Bezeichnung21[static_cast<std::size_t>(n - 1)] ==
-                                  game.Bezeichnung21[static_cast<std::size_t>(a - 1)];
-            if (inPlay && (a == 0 || twin))
-                next = n;
-        }
+        const int next = nextCardForAPair(game);
+        ASSERT_NE(next, 0);
         focusCard(next);
         press(rt::kKeyReturn);
     }

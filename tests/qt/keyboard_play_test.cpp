@@ -14,6 +14,7 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "games/memory_play.h"
 #include "runtime/conversions.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
@@ -216,16 +217,8 @@ TEST_F(KeyboardPlay, AMemoryGameToItsEndByKeys) {
     key(game, Qt::Key_Space);  // deals and turns card 12
     ASSERT_EQ(game.Bezeichnung20, "1");
     for (int turns = 0; turns < 100 && game.Bezeichnung20 == "1"; ++turns) {
-        const int a = std::stoi(game.Bezeichnung23);
-        int next = 0;
-        for (int n = 1; n <= 18 && !next; ++n) {
-            const bool inPlay = game.Bezeichnung22[static_cast<std::size_t>(n - 1)] == '1';
-            const bool twin = a > 0 && n != a &&
-                              game.Bezeichnung21[static_cast<std::size_t>(n - 1)] ==
-                                  game.Bezeichnung21[static_cast<std::size_t>(a - 1)];
-            if (inPlay && (a == 0 || twin))
-                next = n;
-        }
+        const int next = games_test::nextCardForAPair(game);
+        ASSERT_NE(next, 0);
         focusCard(next);
         key(game, Qt::Key_Return);
     }
