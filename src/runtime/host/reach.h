@@ -1,0 +1,42 @@
+#pragma once
+// What the pointer can reach on a window, written once for every renderer and
+// for the random-event driver.
+//
+// A control is in sight when it is visible and its box is not wholly outside its
+// window or picture box. It shows where it and every picture box around it are
+// visible, clipped by those boxes. At a point of the window, the control under
+// the pointer is the frontmost one that shows there: a control inside a picture
+// box stands in front of the box, windowed controls (buttons, picture boxes,
+// lists, check boxes, scroll bars) stand in front of labels, and otherwise later
+// controls in front of earlier ones. Shapes and lines are drawings: the pointer
+// goes through them.
+
+#include <optional>
+
+#include "runtime/form.h"
+#include "runtime/view/looks.h"
+
+namespace rt {
+
+// Visible and not wholly outside its window or picture box (the box itself may
+// be hidden).
+bool inSight(const Form& form, const Control& control);
+// Where the control shows in the window, in twips; nothing when it does not.
+std::optional<PixelRect> shownArea(const Form& form, const Control& control);
+// The control under the pointer at that window point (twips), or null.
+Control* controlAt(const Form& form, int x, int y);
+// Where a child aims at a control: the middle of where it shows.
+std::optional<PixelPoint> aimPoint(const Form& form, const Control& control);
+// Under the pointer at its aim point.
+bool reachable(const Form& form, const Control& control);
+// Reachable, enabled with every picture box around it, and clicking it runs a
+// handler (a button that drags on press never clicks; a check box ticks itself).
+bool clickable(const Form& form, const Control& control);
+// Reachable, enabled with every picture box around it, and takes drops.
+bool dropTarget(const Form& form, const Control& control);
+// A timer that ticks.
+bool ticking(const Control& control);
+// Picture boxes before the controls inside them; otherwise the form's order.
+int nestingDepth(const Control& control);
+
+}  // namespace rt
