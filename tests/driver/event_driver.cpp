@@ -142,13 +142,22 @@ int keyCode(std::uint32_t what) {
     return static_cast<int>((what / 10) % 256);
 }
 
+// Shift, Ctrl and Alt, held with any key but a digit or the space bar.
+int shiftOf(std::uint32_t what) {
+    return what % 10 < 7 ? 0 : static_cast<int>((what / 2560) % 8);
+}
+
 void key(Program& program, const Event& e) {
     ProgramWindows& windows = program.windows();
     const rt::Form* active = windows.activeForm();
     if (!active || !windows.isShown(*active))
         return;
     const int skilledKey = skilled(program, e) ? program.skilledKey() : 0;
-    const_cast<rt::Form*>(active)->Form_KeyDown(skilledKey ? skilledKey : keyCode(e.what));
+    if (skilledKey) {
+        const_cast<rt::Form*>(active)->Form_KeyDown(skilledKey);
+    } else {
+        const_cast<rt::Form*>(active)->Form_KeyDown(keyCode(e.what), shiftOf(e.what));
+    }
 }
 
 bool scrollable(const rt::Form& form, const rt::Control& c) {
