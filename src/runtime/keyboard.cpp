@@ -1,6 +1,7 @@
 #include "runtime/keyboard.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <limits>
 
@@ -51,6 +52,18 @@ CommandButton* accessKeyButton(const Form& form, int keyCode, int shift) {
             return button;
     }
     return nullptr;
+}
+
+std::optional<std::size_t> accessKeyPlace(const std::string& caption, int accessKey) {
+    if (accessKey <= 0 || accessKey > 127)
+        return std::nullopt;
+    // Bytes of a character beyond ASCII never equal an ASCII letter or digit.
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(caption[i]);
+        if (std::toupper(c) == accessKey && c < 128)
+            return i;
+    }
+    return std::nullopt;
 }
 
 const Control* nearestInDirection(const Control& from,

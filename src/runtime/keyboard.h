@@ -2,8 +2,10 @@
 // What keys do where no window gives them a meaning of its own: Alt with a
 // button's key, and moving a choice with Tab and the arrow keys.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/form.h"
@@ -28,6 +30,11 @@ std::optional<Direction> arrowDirection(int keyCode);
 // The button that Alt with this key clicks: the one carrying the key that a
 // click could reach now. Null when Ctrl is held too, or no such button is there.
 CommandButton* accessKeyButton(const Form& form, int keyCode, int shift);
+
+// Where a button shows its key underlined: the first place in the caption that
+// holds the key's letter (either case) or digit; none where the caption lacks it.
+// A byte offset into the caption's text.
+std::optional<std::size_t> accessKeyPlace(const std::string& caption, int accessKey);
 
 // Of the candidates, the nearest one whose centre lies in that direction from the
 // centre of from, a candidate in line counting before one off to the side; null

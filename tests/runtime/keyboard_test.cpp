@@ -2,6 +2,7 @@
 // window: the parts every window shares.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -43,6 +44,27 @@ TEST(AccessKeys, AltWithTheKeyFindsTheButtonAClickCouldReach) {
     form.cover.left = 0;
     EXPECT_EQ(rt::accessKeyButton(form, 'E', rt::kAltMask), nullptr);
     EXPECT_EQ(rt::accessKeyButton(form, 'H', rt::kAltMask), nullptr);
+}
+
+TEST(AccessKeys, AreShownAtTheFirstPlaceOfTheirLetter) {
+    struct Case {
+        const char* caption;
+        int key;
+        std::optional<std::size_t> place;
+    };
+    for (const Case& c : {Case{"Ende", 'E', 0},
+                          {"Abbruch", 'B', 1},
+                          {"Kopieren", 'K', 0},
+                          {"Lücke", 'L', 0},
+                          {"Lösungen drucken", 'S', 3},
+                          {"Aufgaben drucken", 'D', 9},
+                          {"-", '1', std::nullopt},
+                          {"- -", '2', std::nullopt},
+                          {"Info", 0, std::nullopt},
+                          {"Ü", 0xDC, std::nullopt},
+                          {"", 'E', std::nullopt}}) {
+        EXPECT_EQ(rt::accessKeyPlace(c.caption, c.key), c.place) << c.caption;
+    }
 }
 
 TEST(TabCycle, GoesRoundTheFreePlacesBothWays) {

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QSignalBlocker>
 
+#include "runtime/keyboard.h"
 #include "runtime/qt/control_widgets.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
@@ -61,23 +62,15 @@ QString spokenText(const std::string& text) {
     return spoken;
 }
 
-// The caption with its key underlined, as the desktop shows Alt keys: the first
-// place where the caption holds the key's letter or digit, if any.
+// The caption with its key underlined, as the desktop shows Alt keys.
 QString captionWithKey(const std::string& caption, int accessKey) {
-    QString text = toQString(caption);
-    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (accessKey == 0)
-        return text;
-    const QChar key(accessKey);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            ++i;  // an escaped ampersand
-        } else if (text[i].toUpper() == key) {
-            text.insert(i, QLatin1Char('&'));
-            break;
-        }
-    }
-    return text;
+    const auto escaped = [](const std::string& text) {
+        return toQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
+    const auto place = rt::accessKeyPlace(caption, accessKey);
+    if (!place)
+        return escaped(caption);
+    return escaped(caption.substr(0, *place)) + QLatin1Char('&') + escaped(caption.substr(*place));
 }
 
 }  // namespace
