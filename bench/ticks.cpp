@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "runtime/clock_random.h"
+#include "runtime/host/form_host.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_clipboard.h"
 #include "runtime/qt/qt_printer.h"
-#include "runtime/qt/qt_windows.h"
 #include "runtime/system_clock.h"
 #include "trainer/form2.h"
 
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     rt::SystemClock clock;
     rt::ClockMixedRandom random(clock, 4711);
     rtqt::FormRenderer renderer;
-    rtqt::QtWindows windows(renderer);
+    rt::FormHost& windows = renderer.host();
     AnsweringDialogs dialogs;
     rtqt::QtPrinter printer;
     rtqt::QtClipboard clipboard;

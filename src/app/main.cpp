@@ -18,7 +18,6 @@
 #include "runtime/qt/qt_clipboard.h"
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/qt_printer.h"
-#include "runtime/qt/qt_windows.h"
 #include "runtime/qt/quit_on_signals.h"
 #include "runtime/system_clock.h"
 #include "trainer/form2.h"
@@ -67,7 +66,7 @@ int main(int argc, char* argv[]) {
     rt::SystemClock clock;
     rt::ClockMixedRandom random(clock, startingState());
     rtqt::FormRenderer renderer;
-    rtqt::QtWindows windows(renderer);
+    rt::FormHost& windows = renderer.host();
     rtqt::QtDialogs dialogs(renderer);
     rtqt::QtPrinter printer;
     rtqt::QtClipboard clipboard;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "runtime/reach.h"
+#include "runtime/host/reach.h"
 
 namespace rt {
 

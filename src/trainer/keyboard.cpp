@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/reach.h"
+#include "runtime/host/reach.h"
 #include "trainer/form2.h"
 
 namespace trainer {

@@ -9,8 +9,8 @@
 
 #include "driver/event_driver.h"
 #include "driver/minus_program.h"
+#include "runtime/host/reach.h"
 #include "runtime/make_controls.h"
-#include "runtime/reach.h"
 
 namespace {
 
@@ -86,22 +86,24 @@ TEST(ProgramWindows, QuitEndsTheProgramWithNothingShown) {
 class Reachables : public rt::Form {
   public:
     Reachables() : rt::Form("R", 3000, 3000) {
-        for (rt::Control* c :
-             std::initializer_list<rt::Control*>{&plain, &hidden, &disabled, &outside, &under,
-                                                 &inBox, &parkedBox, &inParked, &cover, &drags})
+        for (rt::Control* c : std::initializer_list<rt::Control*>{
+                 &plain, &hidden, &disabled, &outside, &edge, &under, &inBox, &parkedBox, &inParked,
+                 &cover, &drags})
             c->onClick = [] {};
         hidden.visible = false;
         disabled.enabled = false;
         inBox.container = &box;
         inParked.container = &parkedBox;
         drags.dragOnPress = true;
-        addControls({&plain, &hidden, &disabled, &outside, &under, &box, &inBox, &parkedBox,
+        addControls({&plain, &hidden, &disabled, &outside, &edge, &under, &box, &inBox, &parkedBox,
                      &inParked, &cover, &drags});
     }
     rt::Label plain = rt::makeLabel("plain", 0, 0, 300, 300, 8, 0, 0, "");
     rt::Label hidden = rt::makeLabel("hidden", 300, 0, 300, 300, 8, 0, 0, "");
     rt::Label disabled = rt::makeLabel("disabled", 600, 0, 300, 300, 8, 0, 0, "");
-    rt::Label outside = rt::makeLabel("outside", 2900, 0, 300, 300, 8, 0, 0, "");
+    rt::Label outside = rt::makeLabel("outside", 3000, 0, 300, 300, 8, 0, 0, "");
+    // Only its left third lies in the window: what shows of it takes a click.
+    rt::Label edge = rt::makeLabel("edge", 2900, 0, 300, 300, 8, 0, 0, "");
     // A label stands behind the button declared before it.
     rt::Label under = rt::makeLabel("under", 0, 600, 300, 300, 8, 0, 0, "");
     rt::PictureBox box = rt::makePicture("box", 0, 1200, 900, 900, 0);
@@ -115,9 +117,9 @@ class Reachables : public rt::Form {
 TEST(Reach, OnlyWhatIsInSightEnabledAndInFrontTakesAClick) {
     Reachables r;
     const std::pair<const rt::Control*, bool> cases[] = {
-        {&r.plain, true},     {&r.hidden, false}, {&r.disabled, false},
-        {&r.outside, false},  {&r.under, false},  {&r.inBox, true},
-        {&r.inParked, false}, {&r.cover, true},   {&r.drags, false}};
+        {&r.plain, true}, {&r.hidden, false}, {&r.disabled, false}, {&r.outside, false},
+        {&r.edge, true},  {&r.under, false},  {&r.inBox, true},     {&r.inParked, false},
+        {&r.cover, true}, {&r.drags, false}};
     for (auto [control, expected] : cases)
         EXPECT_EQ(rt::clickable(r, *control), expected) << control->name;
     r.box.enabled = false;

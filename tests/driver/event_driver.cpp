@@ -5,11 +5,16 @@
 #include <sstream>
 
 #include "driver/split_mix.h"
-#include "runtime/reach.h"
+#include "runtime/host/reach.h"
 
 namespace driver {
 
 namespace {
+
+using rt::clickable;
+using rt::dropTarget;
+using rt::reachable;
+using rt::ticking;
 
 template <class T>
 T* pickOf(const std::vector<T*>& list, std::uint32_t n) {
@@ -26,15 +31,6 @@ std::vector<rt::Control*> controlsWhere(const rt::Form& form,
     return found;
 }
 
-// Runs a handler from a copy: it may replace itself or unload its window.
-template <class Handler, class... Args>
-void run(const Handler& handler, Args&&... args) {
-    if (handler) {
-        Handler copy = handler;
-        copy(std::forward<Args>(args)...);
-    }
-}
-
 // A child who knows what to do now and then makes the right move instead of a
 // random one; the program names it.
 bool skilled(const Program& program, const Event& e) {
@@ -42,12 +38,7 @@ bool skilled(const Program& program, const Event& e) {
 }
 
 rt::Form* formOf(ProgramWindows& windows, const rt::Control& c) {
-    for (rt::Form* form : windows.loaded()) {
-        if (std::find(form->controls().begin(), form->controls().end(), &c) !=
-            form->controls().end())
-            return form;
-    }
-    return nullptr;
+    return windows.formOf(c);
 }
 
 void clickOn(ProgramWindows& windows, rt::Form& form, rt::Control& target) {
@@ -57,10 +48,10 @@ void clickOn(ProgramWindows& windows, rt::Form& form, rt::Control& target) {
     if (windows.ended() || !windows.isShown(form) || !clickable(form, target))
         return;
     if (target.kind == rt::Kind::CheckBox) {
-        auto& box = static_cast<rt::CheckBox&>(target);
-        box.value = box.value ? 0 : 1;
+        windows.checkChanged(target, static_cast<rt::CheckBox&>(target).value == 0);
+        return;
     }
-    run(target.onClick);
+    windows.clicked(target);
 }
 
 void click(Program& program, const Event& e) {
@@ -76,7 +67,7 @@ void click(Program& program, const Event& e) {
     rt::Form* form = pickOf(windows.shown(), e.where);
     if (!form)
         return;
-    if (rt::Control* target = pickOf(controlsWhere(*form, rt::clickable), e.what))
+    if (rt::Control* target = pickOf(controlsWhere(*form, clickable), e.what))
         clickOn(windows, *form, *target);
 }
 
@@ -117,7 +108,7 @@ void drop(Program& program, const Event& e) {
         rt::Form* form = target ? formOf(windows, *target) : nullptr;
         if (source && form && windows.isShown(*form) && dropTarget(*form, *target)) {
             if (pressToDrag(windows, *source, *form) && dropTarget(*form, *target))
-                run(target->onDragDrop, *source);
+                windows.dropped(*target, *source);
             return;
         }
     }
@@ -127,10 +118,10 @@ void drop(Program& program, const Event& e) {
     rt::CommandButton* source = dragSource(windows, e);
     if (!source || !pressToDrag(windows, *source, *form))
         return;
-    rt::Control* target = pickOf(controlsWhere(*form, rt::dropTarget), e.what);
+    rt::Control* target = pickOf(controlsWhere(*form, dropTarget), e.what);
     if (!target)
         return;
-    run(target->onDragDrop, *source);
+    windows.dropped(*target, *source);
 }
 
 int keyCode(std::uint32_t what) {
@@ -153,11 +144,8 @@ void key(Program& program, const Event& e) {
     if (!active || !windows.isShown(*active))
         return;
     const int skilledKey = skilled(program, e) ? program.skilledKey() : 0;
-    if (skilledKey) {
-        const_cast<rt::Form*>(active)->Form_KeyDown(skilledKey);
-    } else {
-        const_cast<rt::Form*>(active)->Form_KeyDown(keyCode(e.what), shiftOf(e.what));
-    }
+    windows.keyPressed(*const_cast<rt::Form*>(active), skilledKey ? skilledKey : keyCode(e.what),
+                       skilledKey ? 0 : shiftOf(e.what), false);
 }
 
 bool scrollable(const rt::Form& form, const rt::Control& c) {
@@ -178,15 +166,16 @@ void scroll(ProgramWindows& windows, const Event& e) {
     const int value = span > 0 ? bar->min + static_cast<int>((e.what / 3) % span) : bar->min;
     if (value == bar->value)
         return;
-    bar->value = value;
     // Dragging the thumb scrolls and changes on letting go; a click on the bar
     // changes at once.
     if (e.where & 1) {
-        run(bar->onScroll);
-        if (windows.ended())
+        windows.scrolled(*bar, value, true);
+        if (windows.ended() || !windows.isLoaded(*form))
             return;
+        windows.scrollReleased(*bar);
+    } else {
+        windows.scrolled(*bar, value, false);
     }
-    run(bar->onChange);
 }
 
 // The renderer runs a timer while its window is loaded, shown or hidden.
@@ -199,7 +188,7 @@ void tick(ProgramWindows& windows, const Event& e) {
         }
     }
     if (rt::Timer* timer = pickOf(timers, e.what))
-        run(timer->onTimer);
+        windows.timerTicked(*timer);
 }
 
 void apply(Program& program, const Event& e) {

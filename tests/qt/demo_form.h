@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "runtime/form.h"
+#include "runtime/host/form_host.h"
 #include "runtime/make_controls.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_dialogs.h"
-#include "runtime/qt/qt_windows.h"
 
 namespace demo {
 
@@ -52,6 +52,8 @@ class DemoForm : public rt::Form {
     // A top-row digit is written into the cell, as the trainer writes a typed digit.
     void Form_KeyDown(int keyCode, int /*shift*/ = 0) override {
         keys.push_back(keyCode);
+        if (whenKey)
+            whenKey(keyCode);
         if (keyCode >= 48 && keyCode <= 57)
             cell.caption = std::string(1, static_cast<char>(keyCode));
     }
@@ -84,6 +86,8 @@ class DemoForm : public rt::Form {
 
     std::vector<std::string> journal;
     std::vector<int> keys;
+    // Runs on every key the form gets, after it is recorded.
+    std::function<void(int)> whenKey;
     int ticks = 0;
     bool keepOpen = false;
 };
@@ -91,7 +95,7 @@ class DemoForm : public rt::Form {
 // The renderer and the window services around one demo form.
 struct Rendered {
     rtqt::FormRenderer renderer;
-    rtqt::QtWindows windows{renderer};
+    rt::FormHost& windows = renderer.host();
     rtqt::QtDialogs dialogs{renderer};
     DemoForm form;
 

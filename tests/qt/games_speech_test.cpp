@@ -103,7 +103,7 @@ class GamesSpoken : public ::testing::Test {
 
     fakes::Fakes fakes_;
     rtqt::FormRenderer renderer_;
-    rtqt::QtWindows windows_{renderer_};
+    rt::FormHost& windows_ = renderer_.host();
     rtqt::QtDialogs dialogs_{renderer_};
     rt::Services services_{dialogs_,      fakes_.printer, fakes_.clipboard,
                            fakes_.random, fakes_.clock,   windows_};

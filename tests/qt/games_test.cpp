@@ -11,10 +11,10 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "runtime/host/form_host.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_dialogs.h"
-#include "runtime/qt/qt_windows.h"
 #include "trainer/form2.h"
 
 namespace {
@@ -50,7 +50,7 @@ class GamesRendered : public ::testing::Test {
 
     fakes::Fakes fakes_;
     rtqt::FormRenderer renderer_;
-    rtqt::QtWindows windows_{renderer_};
+    rt::FormHost& windows_ = renderer_.host();
     rtqt::QtDialogs dialogs_{renderer_};
     rt::Services services_{dialogs_,      fakes_.printer, fakes_.clipboard,
                            fakes_.random, fakes_.clock,   windows_};

@@ -4,12 +4,14 @@
 
 #include <optional>
 
+#include "runtime/form.h"
+
 namespace {
 
 struct KeyCase {
     int qtKey;
     Qt::KeyboardModifiers modifiers;
-    std::optional<int> code;
+    int code;
 };
 
 constexpr auto kNone = Qt::NoModifier;
@@ -39,15 +41,43 @@ const KeyCase kCases[] = {
     KeyCase{Qt::Key_Comma, kPad, 110}, KeyCase{Qt::Key_Comma, kNone, 188},
     KeyCase{Qt::Key_Asterisk, kPad, 106}, KeyCase{Qt::Key_Adiaeresis, kNone, 222},
     KeyCase{Qt::Key_ssharp, kNone, 219},
-    // Keys with no code are not passed on.
-    KeyCase{Qt::Key_Exclam, Qt::ShiftModifier, std::nullopt},
-    KeyCase{Qt::Key_Asterisk, kNone, std::nullopt}, KeyCase{Qt::Key_VolumeUp, kNone, std::nullopt},
-    KeyCase{Qt::Key_unknown, kNone, std::nullopt}};
+    // The German layout's dead keys and the media keys have codes of their own.
+    KeyCase{Qt::Key_Dead_Circumflex, kNone, 220}, KeyCase{Qt::Key_Dead_Acute, kNone, 221},
+    KeyCase{Qt::Key_VolumeUp, kNone, 175}, KeyCase{Qt::Key_MediaTogglePlayPause, kNone, 179},
+    // Every other key still reaches the window, with a code that is no digit.
+    KeyCase{Qt::Key_Exclam, Qt::ShiftModifier, rtqt::kUnnamedKey},
+    KeyCase{Qt::Key_Asterisk, kNone, rtqt::kUnnamedKey},
+    KeyCase{Qt::Key_Multi_key, kNone, rtqt::kUnnamedKey},
+    KeyCase{Qt::Key_unknown, kNone, rtqt::kUnnamedKey}};
 
 TEST(KeyCodes, MapQtKeysToTheCodesTheWindowsExpect) {
+    const int unnamed = rtqt::kUnnamedKey;
+    EXPECT_FALSE((unnamed >= 48 && unnamed <= 57) || (unnamed >= 96 && unnamed <= 105));
     for (const KeyCase& c : kCases) {
         EXPECT_EQ(rtqt::keyCodeFor(c.qtKey, c.modifiers), c.code)
             << "Qt key 0x" << std::hex << c.qtKey << ", modifiers 0x" << c.modifiers.toInt();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShiftMask, TellsShiftCtrlAndAltAndNothingElse) {
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        int shift;
+    };
+    for (const Case& c : {Case{Qt::NoModifier, 0},
+                          {Qt::ShiftModifier, rt::kShiftMask},
+                          {Qt::ControlModifier, rt::kCtrlMask},
+                          {Qt::AltModifier, rt::kAltMask},
+                          {Qt::ShiftModifier | Qt::AltModifier, rt::kShiftMask | rt::kAltMask},
+                          {Qt::KeypadModifier, 0},
+                          {Qt::MetaModifier | Qt::KeypadModifier, 0},
+                          {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+                           rt::kShiftMask | rt::kCtrlMask | rt::kAltMask}}) {
+        EXPECT_EQ(rtqt::shiftMaskFor(c.modifiers), c.shift) << c.modifiers.toInt();
     }
 }
 

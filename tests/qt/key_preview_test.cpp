@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "demo_form.h"
+#include "runtime/qt/key_codes.h"
 
 namespace {
 
@@ -27,8 +28,12 @@ TEST_F(KeyPreview, TheFormGetsTheCodesOfDigitsArrowsAndEscape) {
     press(Qt::Key_Left);
     press(Qt::Key_Down);
     press(Qt::Key_Escape);
-    press(Qt::Key_Exclam);  // no code: not passed on
-    EXPECT_EQ(ui->form.keys, (std::vector<int>{55, 103, 37, 40, 27}));
+    press(Qt::Key_Exclam);  // no code of its own: passed on as a key that is no digit
+    // A dead key, as the German layout's "^" key sends it.
+    QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Circumflex, Qt::NoModifier);
+    QWidget& window = ui->window();
+    QCoreApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &dead);
+    EXPECT_EQ(ui->form.keys, (std::vector<int>{55, 103, 37, 40, 27, rtqt::kUnnamedKey, 220}));
 }
 
 TEST_F(KeyPreview, TheSpaceBarReachesTheFormAndClicksNoButton) {
@@ -61,15 +66,37 @@ TEST_F(KeyPreview, WhatTheKeyHandlerWritesIsShownAtOnce) {
 
 namespace {
 
-// A key held down repeats; the form answers only its first press.
-TEST_F(KeyPreview, AKeyHeldDownReachesTheFormOnce) {
+// A key held down repeats. Each repeat reaches the form as a press, so a held
+// arrow keeps moving; once a box has answered the key, its repeats stop there,
+// so a held wrong digit gives one box and not a queue of them.
+TEST_F(KeyPreview, AHeldKeyRepeatsUntilABoxAnswersIt) {
     QWidget& window = ui->window();
-    QWidget* receiver = window.focusWidget() ? window.focusWidget() : &window;
-    for (bool repeat : {false, true, true, true}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), repeat);
-        QCoreApplication::sendEvent(receiver, &press);
-    }
+    // Where the window system delivers each key: the focused control, else the window.
+    auto hold = [&window](Qt::Key key, const QString& text) {
+        for (bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeat);
+            QCoreApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window,
+                                        &press);
+        }
+    };
+    hold(Qt::Key_Right, QString());
+    EXPECT_EQ(ui->form.keys, (std::vector<int>{39, 39, 39, 39}));
+
+    int boxes = 0;
+    ui->form.whenKey = [this, &boxes](int code) {
+        if (code != 55)
+            return;
+        ++boxes;
+        demo::whenBoxOpens([](QWidget& box) { box.close(); });
+        ui->dialogs.msgBox(rt::MessageBox{"Das ist leider falsch.", "Fehler"});
+    };
+    ui->form.keys.clear();
+    hold(Qt::Key_7, QStringLiteral("7"));
     EXPECT_EQ(ui->form.keys, (std::vector<int>{55}));
+    EXPECT_EQ(boxes, 1);
+    // Let go and pressed again: a new press, answered again.
+    hold(Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(boxes, 2);
 }
 
 }  // namespace

@@ -26,11 +26,11 @@
 #include "fakes/fakes.h"
 #include "runtime/clock_random.h"
 #include "runtime/conversions.h"
+#include "runtime/host/form_host.h"
 #include "runtime/qt/control_widgets.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_dialogs.h"
-#include "runtime/qt/qt_windows.h"
 #include "trainer/form2.h"
 
 namespace {
@@ -274,7 +274,7 @@ class RandomInput : public ::testing::Test {
     fakes::FakePrinter printer_;
     fakes::FakeClipboard clipboard_;
     rtqt::FormRenderer renderer_;
-    rtqt::QtWindows windows_{renderer_};
+    rt::FormHost& windows_ = renderer_.host();
     rtqt::QtDialogs dialogs_{renderer_};
     rt::Services services_{dialogs_, printer_, clipboard_, randomSource_, clock_, windows_};
     trainer::Form2 trainer_{services_};

@@ -9,10 +9,10 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "runtime/host/form_host.h"
 #include "runtime/qt/control_widgets.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
-#include "runtime/qt/qt_windows.h"
 #include "trainer/form2.h"
 
 namespace {
@@ -71,7 +71,7 @@ class TrainerRouting : public ::testing::Test {
 
     fakes::Fakes fakes_;
     rtqt::FormRenderer renderer_;
-    rtqt::QtWindows windows_{renderer_};
+    rt::FormHost& windows_ = renderer_.host();
     rt::Services services_{fakes_.dialogs, fakes_.printer, fakes_.clipboard,
                            fakes_.random,  fakes_.clock,   windows_};
     trainer::Form2 form_{services_};

@@ -148,7 +148,7 @@ class RenderedSheet : public ::testing::Test {
 
     fakes::Fakes fakes_;
     rtqt::FormRenderer renderer_;
-    rtqt::QtWindows windows_{renderer_};
+    rt::FormHost& windows_ = renderer_.host();
     rt::Services services_{fakes_.dialogs, fakes_.printer, fakes_.clipboard,
                            fakes_.random,  fakes_.clock,   windows_};
     trainer::Form2 form_{services_};

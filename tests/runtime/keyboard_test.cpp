@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <set>
+#include <variant>
 #include <vector>
 
 #include "runtime/keyboard.h"
 #include "runtime/make_controls.h"
+#include "runtime/view/looks.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ TEST(AccessKeys, AreShownAtTheFirstPlaceOfTheirLetter) {
                           {"", 'E', std::nullopt}}) {
         EXPECT_EQ(rt::accessKeyPlace(c.caption, c.key), c.place) << c.caption;
     }
+}
+
+TEST(AccessKeys, TheButtonsLookCarriesWhereTheKeyIsShownAndTheTabStop) {
+    Buttons form;
+    form.ende.tabStop = true;
+    const auto ende = std::get<rt::ButtonLook>(rt::lookOf(form, form.ende));
+    EXPECT_EQ(ende.text, "Ende") << "the caption stays as it is";
+    EXPECT_EQ(ende.keyPlace, std::optional<std::size_t>(0));
+    EXPECT_TRUE(ende.common.tabStop);
+    EXPECT_EQ(ende.common.spokenName, "Ende");
+    form.hilfe.accessKey = '2';
+    const auto hilfe = std::get<rt::ButtonLook>(rt::lookOf(form, form.hilfe));
+    EXPECT_FALSE(hilfe.keyPlace.has_value());
+    EXPECT_FALSE(hilfe.common.tabStop);
 }
 
 TEST(TabCycle, GoesRoundTheFreePlacesBothWays) {

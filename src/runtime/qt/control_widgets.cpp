@@ -116,19 +116,13 @@ LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QRect LineWidget::boundsOf(QPoint from, QPoint to, int width) {
-    const int reach = std::max(1, width);
-    return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
-        .adjusted(-reach, -reach, reach, reach);
-}
-
-void LineWidget::setLine(QPoint from, QPoint to, int width, const QColor& colour) {
+void LineWidget::setLine(const QRect& bounds, QPoint from, QPoint to, int width,
+                         const QColor& colour) {
     from_ = from;
     to_ = to;
     width_ = std::max(1, width);
     colour_ = colour;
-    setGeometry(boundsOf(from, to, width));
+    setGeometry(bounds);
     update();
 }
 

@@ -120,9 +120,8 @@ class ShapeWidget : public QWidget {
 class LineWidget : public QWidget {
   public:
     explicit LineWidget(QWidget* parent);
-    // End points in the parent's pixels; the widget covers the line and its width.
-    void setLine(QPoint from, QPoint to, int width, const QColor& colour);
-    static QRect boundsOf(QPoint from, QPoint to, int width);
+    // The widget covers bounds; the end points are in the parent's pixels.
+    void setLine(const QRect& bounds, QPoint from, QPoint to, int width, const QColor& colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/key_codes.h"
 #include "runtime/qt/own_look.h"
+#include "runtime/qt/qt_canvas.h"
+#include "runtime/qt/x11_frame.h"
 
 namespace rtqt {
 
@@ -27,23 +30,16 @@ class KeyPreview : public QObject {
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         auto* window = dynamic_cast<FormWindow*>(widget->window());
-        if (!window || window->retired() || renderer_.windowOf(window->form()) != window)
+        if (!window || window->retired())
             return false;
         // A key the focused control passes on reaches its parents too; the form
         // sees it once, on its first delivery.
         QWidget* firstReceiver = window->focusWidget() ? window->focusWidget() : window;
         if (widget != firstReceiver)
             return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A key held down answers once: a child leaning on a wrong digit gets one
-        // error box, not a new one for every repeat that follows its closing.
-        if (key->isAutoRepeat())
-            return false;
-        if (auto code = keyCodeFor(key->key(), key->modifiers())) {
-            rt::Form& form = window->form();
-            const int shift = shiftMaskFor(key->modifiers());
-            renderer_.dispatch([&form, code, shift] { form.Form_KeyDown(*code, shift); });
-        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        renderer_.host().keyPressed(window->form(), keyCodeFor(key->key(), key->modifiers()),
+                                    shiftMaskFor(key->modifiers()), key->isAutoRepeat());
         return false;
     }
 
@@ -53,7 +49,7 @@ class KeyPreview : public QObject {
 
 }  // namespace
 
-FormRenderer::FormRenderer() : keyPreview_(std::make_unique<KeyPreview>(*this)) {
+FormRenderer::FormRenderer() : host_(*this), keyPreview_(std::make_unique<KeyPreview>(*this)) {
     useOwnLook();
     announceRenderedRoles();
     qApp->installEventFilter(keyPreview_.get());
@@ -65,125 +61,10 @@ FormRenderer::~FormRenderer() {
     for (const QPointer<FormWindow>& window : retired_) delete window.data();
 }
 
-FormWindow& FormRenderer::load(rt::Form& form) {
-    if (FormWindow* existing = windowOf(form))
-        return *existing;
-    auto* window = new FormWindow(form, *this);
-    windows_.push_back(window);
-    dispatch([&form] { form.Form_Load(); });
-    return *window;
-}
-
 FormWindow* FormRenderer::windowOf(const rt::Form& form) const {
     for (FormWindow* window : windows_) {
         if (&window->form() == &form)
             return window;
-    }
-    return nullptr;
-}
-
-void FormRenderer::show(rt::Form& form) {
-    FormWindow& window = load(form);
-    // Activated before it appears, so that its first frame already shows what
-    // the activation puts there, at the place it chooses.
-    if (activeForm_ != &form)
-        activate(form);
-    if (!owns(&window))
-        return;
-    if (window.isMinimized())
-        window.showNormal();
-    if (window.isVisible()) {
-        window.raise();
-    } else {
-        window.show();
-    }
-    window.activateWindow();
-}
-
-void FormRenderer::hide(rt::Form& form) {
-    load(form).hide();
-}
-
-void FormRenderer::unload(rt::Form& form) {
-    FormWindow* window = windowOf(form);
-    if (!window)
-        return;
-    bool cancel = false;
-    dispatch([&form, &cancel] { form.Form_Unload(cancel); });
-    if (!cancel && owns(window))
-        destroy(*window);
-}
-
-void FormRenderer::hideAll() {
-    for (FormWindow* window : windows_) window->hide();
-}
-
-void FormRenderer::dispatch(const std::function<void()>& handler) {
-    handler();
-    syncAll();
-}
-
-void FormRenderer::syncAll() {
-    // A sync never runs a handler, but a copy keeps the loop safe all the same.
-    const std::vector<FormWindow*> windows = windows_;
-    for (FormWindow* window : windows) window->sync();
-}
-
-QWidget* FormRenderer::dialogParent() const {
-    if (activeForm_) {
-        FormWindow* window = windowOf(*activeForm_);
-        if (window && window->isVisible())
-            return window;
-    }
-    return QApplication::activeWindow();
-}
-
-void FormRenderer::windowActivated(FormWindow& window) {
-    // Back from a message box or from another program: the same form is still
-    // the program's active one, and nothing happens. An unloaded window that is
-    // only waiting to be deleted activates nothing either.
-    if (!owns(&window))
-        return;
-    frameOf(window);
-    if (activeForm_ == &window.form())
-        return;
-    activate(window.form());
-}
-
-void FormRenderer::activate(rt::Form& form) {
-    activeForm_ = &form;
-    dispatch([&form] { form.Form_Activate(); });
-}
-
-void FormRenderer::closeRequested(FormWindow& window, QCloseEvent* event) {
-    rt::Form& form = window.form();
-    bool cancel = false;
-    dispatch([&form, &cancel] { form.Form_Unload(cancel); });
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (owns(&window))
-        destroy(window);
-}
-
-void FormRenderer::deferDrop(FormWindow& window, rt::Control& target, const ControlRef& source) {
-    QTimer::singleShot(0, &window, [this, &window, &target, source] {
-        if (!owns(&window))
-            return;
-        const rt::Control* from = findControl(source);
-        auto handler = target.onDragDrop;
-        if (!from || !handler)
-            return;
-        dispatch([&handler, from] { handler(*from); });
-    });
-}
-
-const rt::Control* FormRenderer::findControl(const ControlRef& ref) const {
-    for (FormWindow* window : windows_) {
-        if (window->form().name == ref.form)
-            return window->form().findControl(ref.control);
     }
     return nullptr;
 }
@@ -196,42 +77,130 @@ QWidget* FormRenderer::widgetOf(const rt::Control& control) const {
     return nullptr;
 }
 
-QMargins FormRenderer::frameOf(FormWindow& window) {
-    if (window.isVisible()) {
-        const QRect outer = window.frameGeometry();
-        const QRect inner = window.geometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        if (!frame.isNull())
-            knownFrame_ = frame;
-        return frame;
+QWidget* FormRenderer::dialogParent() const {
+    if (const rt::Form* active = host_.activeForm()) {
+        FormWindow* window = windowOf(*active);
+        if (window && window->isVisible())
+            return window;
     }
-    // Made now rather than on its first show, so that the window system can
-    // tell the frame it will have.
-    window.winId();
-    const QMargins frame =
-        window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? knownFrame_ : frame;
+    return QApplication::activeWindow();
 }
 
-void FormRenderer::destroy(FormWindow& window) {
-    windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
-    rt::Form& form = window.form();
-    if (activeForm_ == &form)
-        activeForm_ = nullptr;
-    window.retire();
+void FormRenderer::windowActivated(FormWindow& window) {
+    if (window.retired())
+        return;
+    // Learnt while it is shown, for the windows that are not yet.
+    frameOf(window);
+    host_.windowActivated(window.form());
+}
+
+void FormRenderer::deferDrop(FormWindow& window, rt::Control& target, const ControlRef& source) {
+    QPointer<FormWindow> alive(&window);
+    QTimer::singleShot(0, &window, [this, alive, &target, source] {
+        if (!alive || alive->retired())
+            return;
+        if (const rt::Control* from = host_.findControl(source.form, source.control))
+            host_.dropped(target, *from);
+    });
+}
+
+void FormRenderer::createWindow(rt::Form& form) {
+    windows_.push_back(new FormWindow(form, *this));
+}
+
+void FormRenderer::applyForm(rt::Form& form, const rt::FormLook& look, const rt::FormLook* before) {
+    if (FormWindow* window = windowOf(form))
+        window->applyForm(look, before);
+}
+
+void FormRenderer::showWindow(rt::Form& form) {
+    FormWindow* window = windowOf(form);
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    if (window->isVisible()) {
+        window->raise();
+    } else {
+        window->show();
+    }
+    window->activateWindow();
+}
+
+void FormRenderer::hideWindow(rt::Form& form) {
+    if (FormWindow* window = windowOf(form))
+        window->hide();
+}
+
+void FormRenderer::destroyWindow(rt::Form& form) {
+    FormWindow* window = windowOf(form);
+    if (!window)
+        return;
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    window->retire();
     retired_.erase(std::remove_if(retired_.begin(), retired_.end(),
                                   [](const QPointer<FormWindow>& gone) { return gone.isNull(); }),
                    retired_.end());
-    retired_.emplace_back(&window);
+    retired_.emplace_back(window);
     // Not at once: the window may be inside one of its own event handlers.
-    window.deleteLater();
-    if (auto forget = form.whenUnloaded)
-        forget();
+    window->deleteLater();
 }
 
-bool FormRenderer::owns(const FormWindow* window) const {
-    return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+void FormRenderer::applyControl(rt::Form& form, rt::Control& control, const rt::ControlLook& look,
+                                const rt::ControlLook* before, const rt::Control* stackedUnder) {
+    if (FormWindow* window = windowOf(form))
+        window->applyControl(control, look, before, stackedUnder);
+}
+
+void FormRenderer::setFocus(rt::Form& form, rt::Control& control) {
+    if (FormWindow* window = windowOf(form)) {
+        if (QWidget* widget = window->widgetOf(control))
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+rt::Canvas& FormRenderer::canvas(rt::Form& form) {
+    return windowOf(form)->canvas();
+}
+
+rt::FrameMargins FormRenderer::frameOf(const rt::Form& form) {
+    FormWindow* window = windowOf(form);
+    if (!window)
+        return {};
+    const QMargins frame = frameOf(*window);
+    return rt::FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+QMargins FormRenderer::frameOf(FormWindow& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!framed.isNull()) {
+        knownFrame_ = framed;
+        return framed;
+    }
+    if (window.isVisible())
+        return framed;
+    // Asked once per window, before its first show, so that a form placing
+    // itself counts the frame it will have.
+    if (!window.announcedFrame)
+        window.announcedFrame = announcedFrame(window).value_or(knownFrame_);
+    return *window.announcedFrame;
+}
+
+rt::ScreenSize FormRenderer::screenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    return rt::ScreenSize{size.width(), size.height()};
+}
+
+void FormRenderer::quit() {
+    for (FormWindow* window : windows_) window->hide();
+    // Not QApplication::quit(): that asks every window to close first, and a
+    // window that refuses (one that asks before it closes) would keep the
+    // program alive.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace rtqt

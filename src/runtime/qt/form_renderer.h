@@ -1,76 +1,79 @@
 #pragma once
-// Renders any form as a window and carries the window's events back to the
-// form's handlers. After every event it hands a form, and before a modal box
-// opens, it brings every window in step with its form's data.
+// The desktop back-end of the form host: every form becomes a top-level window
+// and every control a widget. The host decides what happens; this renderer makes
+// and updates the windows and widgets and reports the user's input back to it.
 
-#include <QCloseEvent>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/host/form_host.h"
+#include "runtime/host/window_backend.h"
 #include "runtime/qt/control_mime.h"
 
 namespace rtqt {
 
 class FormWindow;
 
-class FormRenderer {
+class FormRenderer final : public rt::WindowBackend {
   public:
     FormRenderer();
-    ~FormRenderer();
+    ~FormRenderer() override;
     FormRenderer(const FormRenderer&) = delete;
     FormRenderer& operator=(const FormRenderer&) = delete;
 
-    // The window of a form; the first use makes it and runs the form's load.
-    FormWindow& load(rt::Form& form);
+    // The host the windows are handed as their window service.
+    rt::FormHost& host() { return host_; }
+
+    // Short ways to the host, for the program and its tests.
+    void show(rt::Form& form) { host_.show(form); }
+    void hide(rt::Form& form) { host_.hide(form); }
+    void unload(rt::Form& form) { host_.unload(form); }
+    void dispatch(const std::function<void()>& handler) { host_.dispatch(handler); }
+    void syncAll() { host_.syncAll(); }
+    const rt::Form* activeForm() const { return host_.activeForm(); }
+
+    // The window of a loaded form, or null.
     FormWindow* windowOf(const rt::Form& form) const;
-    // Shows the form and makes it the program's active window, which is an
-    // activation if another form (or none yet) was active.
-    void show(rt::Form& form);
-    void hide(rt::Form& form);
-    // Asks the form (its unload may cancel) and then destroys its window.
-    void unload(rt::Form& form);
-    void hideAll();
-
-    // Runs a handler of a form, then shows what it changed.
-    void dispatch(const std::function<void()>& handler);
-    void syncAll();
-
-    // The form whose window was last the program's active window; message boxes
-    // and other dialogs do not count.
-    const rt::Form* activeForm() const { return activeForm_; }
+    // The widget showing a control of any loaded form, or null.
+    QWidget* widgetOf(const rt::Control& control) const;
     // The window a modal box should stand over.
     QWidget* dialogParent() const;
 
-    // Events from the windows.
+    // What the windows report.
     void windowActivated(FormWindow& window);
-    void closeRequested(FormWindow& window, QCloseEvent* event);
-    // A drop is handled after the drag has finished, since the handler may open
-    // a modal box.
+    // A drop is handed on after the drag has finished, since its handler may
+    // open a modal box.
     void deferDrop(FormWindow& window, rt::Control& target, const ControlRef& source);
-    const rt::Control* findControl(const ControlRef& ref) const;
-    // The widget showing a control of any loaded form, or null.
-    QWidget* widgetOf(const rt::Control& control) const;
-    // The frame the window system puts around a window, also before its first
-    // show, so that a form placing itself on its first activation counts it.
+
+    // The back-end's part.
+    void createWindow(rt::Form& form) override;
+    void applyForm(rt::Form& form, const rt::FormLook& look, const rt::FormLook* before) override;
+    void showWindow(rt::Form& form) override;
+    void hideWindow(rt::Form& form) override;
+    void destroyWindow(rt::Form& form) override;
+    void applyControl(rt::Form& form, rt::Control& control, const rt::ControlLook& look,
+                      const rt::ControlLook* before, const rt::Control* stackedUnder) override;
+    void setFocus(rt::Form& form, rt::Control& control) override;
+    rt::Canvas& canvas(rt::Form& form) override;
+    rt::FrameMargins frameOf(const rt::Form& form) override;
+    rt::ScreenSize screenSize() const override;
+    void quit() override;
+
+    // The frame around a window: as it is on the screen, or the one the window
+    // manager announces for a window it has not framed yet.
     QMargins frameOf(FormWindow& window);
 
   private:
-    void activate(rt::Form& form);
-    void destroy(FormWindow& window);
-    bool owns(const FormWindow* window) const;
-
+    rt::FormHost host_;
     // The renderer owns every window until it is really gone: the loaded ones,
     // and the unloaded ones still waiting for their deletion (which go with the
     // renderer if the event loop never came round to them).
     std::vector<FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> retired_;
-    const rt::Form* activeForm_ = nullptr;
     // The last frame a shown window had: the best guess for a window whose frame
     // the window system will only tell once it is shown.
     QMargins knownFrame_;

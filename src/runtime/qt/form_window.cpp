@@ -3,8 +3,9 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <algorithm>
+#include <QTimer>
 
+#include "runtime/qt/bindings/binding.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/icons.h"
 #include "runtime/qt/own_look.h"
@@ -14,12 +15,6 @@
 namespace rtqt {
 
 namespace {
-
-int nestingDepth(const rt::Control& control) {
-    int depth = 0;
-    for (const rt::Control* c = control.container; c; c = c->container) ++depth;
-    return depth;
-}
 
 Qt::WindowFlags flagsFor(rt::BorderStyle border) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,19 +33,7 @@ FormWindow::FormWindow(rt::Form& form, FormRenderer& renderer)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     giveOwnPalette(*this);
-    std::vector<rt::Control*> controls = form.controls();
-    for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-        auto view = std::make_unique<ControlView>(*controls[i], *this, renderer);
-        view->setIndex(i);
-        viewByControl_[controls[i]] = view.get();
-        views_.push_back(std::move(view));
-    }
-    std::stable_sort(views_.begin(), views_.end(), [](const auto& a, const auto& b) {
-        return nestingDepth(a->control()) < nestingDepth(b->control());
-    });
     canvas_ = std::make_unique<QtCanvas>(*this);
-    // Ready before the form's load, which may already draw.
-    resizeSurface(QSize(twipsToPixels(form.width), twipsToPixels(form.height)));
 }
 
 FormWindow::~FormWindow() = default;
@@ -58,48 +41,28 @@ FormWindow::~FormWindow() = default;
 void FormWindow::retire() {
     hide();
     setEnabled(false);
-    for (const auto& view : views_) view->retire();
+    // No tick reaches the form any more.
+    for (const auto& [control, object] : shown_) {
+        if (auto* timer = qobject_cast<QTimer*>(object.data()))
+            timer->stop();
+    }
     form_ = nullptr;
     renderer_ = nullptr;
 }
 
-void FormWindow::sync() {
-    if (retired())
-        return;
-    applyForm(!synced_);
-    synced_ = true;
-    for (const auto& view : views_) view->sync();
-    applyTabOrder();
-}
-
-void FormWindow::applyTabOrder() {
-    std::vector<QWidget*> order;
-    for (const rt::Control* c : form_->controls()) {
-        if (QWidget* widget = c->tabStop ? widgetOf(*c) : nullptr)
-            order.push_back(widget);
-    }
-    if (order == tabOrder_)
-        return;
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-    tabOrder_ = std::move(order);
-}
-
-void FormWindow::applyForm(bool first) {
-    const rt::Form& f = *form_;
-    const FormLook look{f.caption, f.left,      f.top,  f.width,
-                        f.height,  f.backColor, f.icon, f.borderStyle};
-    auto changed = [&](auto member) { return first || applied_.*member != look.*member; };
-
-    if (changed(&FormLook::caption))
+void FormWindow::applyForm(const rt::FormLook& look, const rt::FormLook* before) {
+    auto changed = [&](auto member) { return !before || before->*member != look.*member; };
+    if (changed(&rt::FormLook::caption))
         setWindowTitle(toQString(look.caption));
-    if (changed(&FormLook::border)) {
+    if (changed(&rt::FormLook::border)) {
         const bool shown = isVisible();
         setWindowFlags(flagsFor(look.border));
         if (shown)
             show();
     }
-    if (changed(&FormLook::width) || changed(&FormLook::height) || changed(&FormLook::border)) {
-        const QSize size(twipsToPixels(look.width), twipsToPixels(look.height));
+    if (changed(&rt::FormLook::width) || changed(&rt::FormLook::height) ||
+        changed(&rt::FormLook::border)) {
+        const QSize size(look.width, look.height);
         if (look.border != rt::BorderStyle::Sizable) {
             setFixedSize(size);
         } else {
@@ -109,14 +72,24 @@ void FormWindow::applyForm(bool first) {
         }
         resizeSurface(size);
     }
-    if (changed(&FormLook::left) || changed(&FormLook::top)) {
-        move(twipsToPixels(look.left), twipsToPixels(look.top));
-    }
-    if (changed(&FormLook::back))
+    if (changed(&rt::FormLook::left) || changed(&rt::FormLook::top))
+        placeAt(QPoint(look.left, look.top));
+    if (changed(&rt::FormLook::back)) {
+        back_ = toQColor(look.back);
         update();
-    if (changed(&FormLook::icon))
+    }
+    if (changed(&rt::FormLook::icon))
         setWindowIcon(rtqt::windowIcon(look.icon));
-    applied_ = look;
+}
+
+void FormWindow::placeAt(QPoint outer) {
+    // The frame's corner goes there, also before the window manager has framed
+    // the window once: the client area is placed inside the frame it will get.
+    // Set as the client's geometry, which Qt never shifts by a frame it learns
+    // later.
+    const QMargins frame = renderer_->frameOf(*this);
+    setAttribute(Qt::WA_Moved);
+    setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FormWindow::resizeSurface(QSize size) {
@@ -131,42 +104,48 @@ void FormWindow::resizeSurface(QSize size) {
     surface_ = std::move(grown);
 }
 
+void FormWindow::applyControl(rt::Control& control, const rt::ControlLook& look,
+                              const rt::ControlLook* before, const rt::Control* stackedUnder) {
+    QPointer<QObject>& object = shown_[&control];
+    if (!before || !object) {
+        QWidget* parent = this;
+        if (control.container) {
+            parent = widgetOf(*control.container);
+            if (!parent)
+                return;
+        }
+        object = makeBinding(BindingContext{*renderer_, *this, control, parent}, look);
+        if (auto* widget = qobject_cast<QWidget*>(object.data())) {
+            QWidget* above = stackedUnder ? widgetOf(*stackedUnder) : nullptr;
+            if (above) {
+                widget->stackUnder(above);
+            } else {
+                widget->raise();
+            }
+            if (control.tabStop)
+                chainTabStops();
+        }
+        before = nullptr;
+    }
+    if (object)
+        applyBinding(*object, look, before);
+}
+
+void FormWindow::chainTabStops() {
+    QWidget* previous = nullptr;
+    for (const rt::Control* c : form_->controls()) {
+        QWidget* widget = c->tabStop ? widgetOf(*c) : nullptr;
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QWidget* FormWindow::widgetOf(const rt::Control& control) const {
-    auto found = viewByControl_.find(&control);
-    return found == viewByControl_.end() ? nullptr : found->second->widget();
-}
-
-QWidget* FormWindow::parentFor(const rt::Control& control) const {
-    if (!control.container)
-        return const_cast<FormWindow*>(this);
-    return widgetOf(*control.container);
-}
-
-QRect FormWindow::areaOf(const rt::Control* container) const {
-    if (!container)
-        return QRect(0, 0, twipsToPixels(form_->width), twipsToPixels(form_->height));
-    return QRect(0, 0, twipsToPixels(container->width), twipsToPixels(container->height));
-}
-
-void FormWindow::placeInStack(const ControlView& view) {
-    // The nearest sibling that stands in front of this control and already has
-    // a widget; with none, the new widget goes to the front.
-    const ControlView* above = nullptr;
-    for (const auto& other : views_) {
-        if (other.get() == &view || !other->widget())
-            continue;
-        if (other->control().container != view.control().container)
-            continue;
-        if (other->stackRank() < view.stackRank())
-            continue;
-        if (!above || other->stackRank() < above->stackRank())
-            above = other.get();
-    }
-    if (above) {
-        view.widget()->stackUnder(above->widget());
-    } else {
-        view.widget()->raise();
-    }
+    auto found = shown_.find(&control);
+    return found == shown_.end() ? nullptr : qobject_cast<QWidget*>(found->second.data());
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -178,33 +157,32 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(),
-                     form_ ? toQColor(form_->backColor) : palette().window().color());
+    painter.fillRect(event->rect(), form_ ? back_ : palette().window().color());
     painter.drawImage(QPointF(0, 0), surface_);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (renderer_) {
-        renderer_->closeRequested(*this, event);
-    } else {
+    if (!renderer_) {
         event->accept();
+        return;
+    }
+    // The host asks the form; when it lets the window go, the window is already
+    // retired.
+    if (renderer_->host().closeRequested(*form_)) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (retired())
+    // Only a window on the screen has a position of its own: before its first
+    // show the window system may not know its frame yet.
+    if (retired() || !isVisible())
         return;
-    // The child may drag the window away; the form's position follows, but a
-    // position written by the form keeps its exact twips.
-    rt::Form& f = *form_;
     const QPoint at = pos();
-    if (at.x() != twipsToPixels(f.left))
-        f.left = pixelsToTwips(at.x());
-    if (at.y() != twipsToPixels(f.top))
-        f.top = pixelsToTwips(at.y());
-    applied_.left = f.left;
-    applied_.top = f.top;
+    renderer_->host().windowMoved(*form_, at.x(), at.y());
 }
 
 }  // namespace rtqt

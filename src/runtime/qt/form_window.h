@@ -1,17 +1,17 @@
 #pragma once
 // The window of one form: a fixed-size top-level widget holding the widgets of
-// its controls and a drawing surface under them, kept in step with the form's
-// data by sync().
+// its controls and a drawing surface under them. The host tells it what changed;
+// it reports activation, the close button and moves back.
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <string>
+#include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "runtime/form.h"
-#include "runtime/qt/control_view.h"
+#include "runtime/view/looks.h"
 
 namespace rtqt {
 
@@ -30,17 +30,16 @@ class FormWindow : public QWidget {
     // delete from now on, nor the renderer.
     void retire();
     bool retired() const { return form_ == nullptr; }
-    // Applies whatever changed in the form and its controls since the last sync.
-    void sync();
+
+    void applyForm(const rt::FormLook& look, const rt::FormLook* before);
+    void applyControl(rt::Control& control, const rt::ControlLook& look,
+                      const rt::ControlLook* before, const rt::Control* stackedUnder);
 
     // The widget showing a control; null while it has never been in sight.
     QWidget* widgetOf(const rt::Control& control) const;
-    // The widget a control sits in: its picture box, or the window itself.
-    QWidget* parentFor(const rt::Control& control) const;
-    // The area of a picture box (or of the window, for none) in its own pixels.
-    QRect areaOf(const rt::Control* container) const;
-    // Puts a newly made widget at its place among its siblings.
-    void placeInStack(const ControlView& view);
+    FormRenderer& renderer() const { return *renderer_; }
+    // The frame the window manager said it will give the window, once asked.
+    std::optional<QMargins> announcedFrame;
 
     // What the form draws on: kept while the window lives, shown under the controls.
     QImage& surface() { return surface_; }
@@ -53,29 +52,16 @@ class FormWindow : public QWidget {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    struct FormLook {
-        std::string caption;
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-        rt::Colour back = 0;
-        std::string icon;
-        rt::BorderStyle border = rt::BorderStyle::Fixed;
-    };
-    void applyForm(bool first);
+    void placeAt(QPoint outer);
     // Tab goes round the tab stops that have a widget, in the form's order.
-    void applyTabOrder();
+    void chainTabStops();
     void resizeSurface(QSize size);
 
     rt::Form* form_;
     FormRenderer* renderer_;
-    // Picture boxes before the controls they contain.
-    std::vector<std::unique_ptr<ControlView>> views_;
-    std::unordered_map<const rt::Control*, ControlView*> viewByControl_;
-    FormLook applied_;
-    bool synced_ = false;
-    std::vector<QWidget*> tabOrder_;
+    QColor back_;
+    // The widget, or the timer, of every control that has come into sight.
+    std::unordered_map<const rt::Control*, QPointer<QObject>> shown_;
     QImage surface_;
     std::unique_ptr<QtCanvas> canvas_;
 };

@@ -1,6 +1,7 @@
 #include "runtime/qt/key_codes.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "runtime/form.h"
@@ -34,8 +35,9 @@ constexpr std::array<std::pair<int, int>, 6> kKeypadKeys{{
     {Qt::Key_Slash, 111},
 }};
 
-// Punctuation keys of the German layout, by the character they type unshifted.
-constexpr std::array<std::pair<int, int>, 12> kPunctuationKeys{{
+// Punctuation keys of the German layout, by the character they type unshifted;
+// "^" and "´" are dead keys there, waiting for the letter they go on.
+constexpr std::array<std::pair<int, int>, 14> kPunctuationKeys{{
     {Qt::Key_Udiaeresis, 186},
     {Qt::Key_Plus, 187},
     {Qt::Key_Comma, 188},
@@ -45,9 +47,22 @@ constexpr std::array<std::pair<int, int>, 12> kPunctuationKeys{{
     {Qt::Key_Odiaeresis, 192},
     {Qt::Key_ssharp, 219},
     {Qt::Key_AsciiCircum, 220},
+    {Qt::Key_Dead_Circumflex, 220},
     {Qt::Key_acute, 221},
+    {Qt::Key_Dead_Acute, 221},
     {Qt::Key_Adiaeresis, 222},
     {Qt::Key_Less, 226},
+}};
+
+// The media keys of multimedia keyboards.
+constexpr std::array<std::pair<int, int>, 7> kMediaKeys{{
+    {Qt::Key_VolumeMute, 173},
+    {Qt::Key_VolumeDown, 174},
+    {Qt::Key_VolumeUp, 175},
+    {Qt::Key_MediaNext, 176},
+    {Qt::Key_MediaPrevious, 177},
+    {Qt::Key_MediaStop, 178},
+    {Qt::Key_MediaTogglePlayPause, 179},
 }};
 
 template <std::size_t N>
@@ -61,7 +76,7 @@ std::optional<int> lookUp(const std::array<std::pair<int, int>, N>& table, int q
 
 }  // namespace
 
-std::optional<int> keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
+int keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
         return (keypad ? 96 : 48) + (qtKey - Qt::Key_0);
@@ -71,12 +86,16 @@ std::optional<int> keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return 112 + (qtKey - Qt::Key_F1);
     if (auto code = lookUp(kNamedKeys, qtKey))
-        return code;
+        return *code;
     if (keypad) {
         if (auto code = lookUp(kKeypadKeys, qtKey))
-            return code;
+            return *code;
     }
-    return lookUp(kPunctuationKeys, qtKey);
+    if (auto code = lookUp(kPunctuationKeys, qtKey))
+        return *code;
+    if (auto code = lookUp(kMediaKeys, qtKey))
+        return *code;
+    return kUnnamedKey;
 }
 
 int shiftMaskFor(Qt::KeyboardModifiers modifiers) {

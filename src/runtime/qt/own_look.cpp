@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "runtime/qt/qt_conversions.h"
+#include "runtime/view/units.h"
+
 namespace rtqt {
 
 namespace {
@@ -13,15 +16,18 @@ QPalette buildOwnPalette() {
     // Built from colours, not from the style's standard palette, which follows
     // a dark desktop theme: light grey buttons and windows, white fields, black
     // text, and the blue of Fusion's selection.
-    QPalette light(QColor(0xEF, 0xEF, 0xEF));
-    light.setColor(QPalette::Base, Qt::white);
-    light.setColor(QPalette::Text, Qt::black);
-    light.setColor(QPalette::WindowText, Qt::black);
-    light.setColor(QPalette::ButtonText, Qt::black);
-    light.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
-    light.setColor(QPalette::HighlightedText, Qt::white);
+    using P = rt::OwnPalette;
+    QPalette light(toQColor(P::window));
+    light.setColor(QPalette::Base, toQColor(P::base));
+    light.setColor(QPalette::Text, toQColor(P::text));
+    light.setColor(QPalette::WindowText, toQColor(P::text));
+    light.setColor(QPalette::ButtonText, toQColor(P::text));
+    light.setColor(QPalette::Highlight, toQColor(P::highlight));
+    light.setColor(QPalette::HighlightedText, toQColor(P::highlightedText));
+    light.setColor(QPalette::Dark, toQColor(P::dark));
+    light.setColor(QPalette::Light, toQColor(P::light));
     for (QPalette::ColorRole grey : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        light.setColor(QPalette::Disabled, grey, QColor(0xBE, 0xBE, 0xBE));
+        light.setColor(QPalette::Disabled, grey, toQColor(P::disabledText));
     // Every role set, so that it wins over what a theme gives widget classes.
     QPalette own;
     for (int group = 0; group < QPalette::NColorGroups; ++group) {

@@ -26,7 +26,7 @@ void QtCanvas::printAt(double x, double y, const std::string& text) {
     qfont.setHintingPreference(QFont::PreferFullHinting);
     const QString shown = toQString(text);
     const QFontMetricsF metrics(qfont);
-    const QPointF baseline(pointsToPixels(x), pointsToPixels(y) + metrics.ascent());
+    const QPointF baseline(rt::pointsToPixels(x), rt::pointsToPixels(y) + metrics.ascent());
 
     QPainter painter(&window_.surface());
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -1,61 +1,19 @@
 #include "runtime/qt/qt_conversions.h"
 
-#include "runtime/qt/own_look.h"
-
-#include <QGuiApplication>
-#include <QPalette>
-#include <cmath>
+#include <QWidget>
 
 namespace rtqt {
 
-int twipsToPixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+QColor toQColor(rt::Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
 }
-
-int pixelsToTwips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
-
-double pointsToPixels(double points) {
-    return points * 96.0 / 72.0;
-}
-
-namespace {
-
-// The system colours a window may name, as Windows numbers them, taken from the
-// program's own light palette: never from a dark desktop theme's.
-QColor systemColour(rt::Colour colour) {
-    static const QPalette palette = ownPalette();
-    switch (colour & 0xFF) {
-        case 0x05:  // window background: the white of text fields
-            return palette.color(QPalette::Base);
-        case 0x08:  // window text
-            return palette.color(QPalette::Text);
-        case 0x0D:
-            return palette.color(QPalette::Highlight);
-        case 0x0E:
-            return palette.color(QPalette::HighlightedText);
-        case 0x0F:  // button face
-            return palette.color(QPalette::Button);
-        case 0x10:
-            return palette.color(QPalette::Dark);
-        case 0x11:
-            return palette.color(QPalette::Disabled, QPalette::Text);
-        case 0x12:
-            return palette.color(QPalette::ButtonText);
-        case 0x14:
-            return palette.color(QPalette::Light);
-        default:
-            return palette.color(QPalette::Window);
-    }
-}
-
-}  // namespace
 
 QColor toQColor(rt::Colour colour) {
-    if (colour & 0x80000000u)
-        return systemColour(colour);
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return toQColor(rt::toRgb(colour));
+}
+
+QRect toQRect(const rt::PixelRect& rect) {
+    return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
 QString toQString(const std::string& utf8) {
@@ -67,32 +25,37 @@ std::string toStdString(const QString& text) {
 }
 
 QString withLineBreaks(const std::string& text) {
-    QString s = toQString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
+    return toQString(rt::withLineBreaks(text));
 }
 
 QStringList familiesFor(const std::string& fontName) {
-    if (fontName == "MS Sans Serif" || fontName == "Arial" || fontName.empty()) {
-        return {"Liberation Sans", "DejaVu Sans", "Sans Serif"};
-    }
-    if (fontName == "Courier New" || fontName == "Courier") {
-        return {"Liberation Mono", "DejaVu Sans Mono", "Monospace"};
-    }
-    if (fontName == "Times New Roman")
-        return {"Liberation Serif", "DejaVu Serif", "Serif"};
-    return {toQString(fontName), "Liberation Sans", "DejaVu Sans"};
+    QStringList families;
+    for (const std::string& family : rt::familiesFor(fontName)) families << toQString(family);
+    return families;
 }
 
-QFont toQFont(const rt::Font& font) {
+QFont toQFont(const rt::FontLook& font) {
     QFont f;
-    f.setFamilies(familiesFor(font.name));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pointsToPixels(font.size)))));
+    QStringList families;
+    for (const std::string& family : font.families) families << toQString(family);
+    f.setFamilies(families);
+    f.setPixelSize(font.pixelSize);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     return f;
+}
+
+QFont toQFont(const rt::Font& font) {
+    return toQFont(rt::fontLook(font));
+}
+
+void setColours(QWidget& widget, QPalette::ColorRole backRole, rt::Rgb back,
+                QPalette::ColorRole foreRole, rt::Rgb fore) {
+    QPalette palette = widget.palette();
+    palette.setColor(backRole, toQColor(back));
+    palette.setColor(foreRole, toQColor(fore));
+    widget.setPalette(palette);
 }
 
 }  // namespace rtqt

@@ -11,6 +11,7 @@
 #include "runtime/qt/own_look.h"
 #include "runtime/qt/qt_conversions.h"
 #include "runtime/qt/quit_on_signals.h"
+#include "runtime/view/dialog_rules.h"
 
 namespace rtqt {
 
@@ -32,6 +33,21 @@ QMessageBox::Icon iconOf(rt::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::ButtonRole roleOf(rt::Answer answer) {
+    switch (answer) {
+        case rt::Answer::Yes:
+            return QMessageBox::YesRole;
+        case rt::Answer::No:
+            return QMessageBox::NoRole;
+        case rt::Answer::Ok:
+            break;
+    }
+    return QMessageBox::AcceptRole;
+}
+
+// Which of the box's buttons a shown button is.
+constexpr char kAnswerIndex[] = "minusAnswerIndex";
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(const rt::MessageBox& box, QWidget* parent) {
@@ -44,15 +60,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(const rt::MessageBox& box, QWidget* 
     // Read out as a whole when the box opens: its title, then its text.
     shown->setAccessibleName(toQString(box.title));
     shown->setAccessibleDescription(withLineBreaks(box.prompt).trimmed());
-    if (box.buttons == rt::Buttons::YesNo) {
-        QPushButton* yes = shown->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* no = shown->addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-        shown->setDefaultButton(box.defaultNo ? no : yes);
-        shown->setEscapeButton(no);
-    } else {
-        QPushButton* ok = shown->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        shown->setDefaultButton(ok);
-        shown->setEscapeButton(ok);
+    const rt::BoxButtons buttons = rt::buttonsOf(box);
+    for (int i = 0; i < static_cast<int>(buttons.buttons.size()); ++i) {
+        const rt::BoxButton& b = buttons.buttons[i];
+        QPushButton* button = shown->addButton(toQString(b.label), roleOf(b.answer));
+        button->setProperty(kAnswerIndex, i);
+        if (i == buttons.defaultIndex)
+            shown->setDefaultButton(button);
+        if (i == buttons.escapeIndex)
+            shown->setEscapeButton(button);
     }
     return shown;
 }
@@ -90,23 +106,25 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const std::string& title,
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog->setLabelText(QFileDialog::Reject, QString::fromUtf8(rt::kCancelLabel));
     return dialog;
 }
 
 rt::Answer answerOf(QMessageBox& shown, const rt::MessageBox& box) {
-    if (box.buttons == rt::Buttons::Ok)
-        return rt::Answer::Ok;
-    QAbstractButton* clicked = shown.clickedButton();
-    const bool yes = clicked && shown.buttonRole(clicked) == QMessageBox::YesRole;
-    return yes ? rt::Answer::Yes : rt::Answer::No;
+    std::optional<int> chosen;
+    if (QAbstractButton* clicked = shown.clickedButton()) {
+        const QVariant index = clicked->property(kAnswerIndex);
+        if (index.isValid())
+            chosen = index.toInt();
+    }
+    return rt::answerOf(box, chosen);
 }
 
 rt::Answer QtDialogs::msgBox(const rt::MessageBox& box) {
     // The program is ending: a box would only flash up, or hold the end up.
     if (programEnding())
         return box.buttons == rt::Buttons::Ok ? rt::Answer::Ok : rt::Answer::No;
-    renderer_.syncAll();
+    const rt::FormHost::ModalScope modal(renderer_.host());
     QWidget* parent = renderer_.dialogParent();
     auto shown = makeMessageBox(box, parent);
     if (parent && parent->screen()) {
@@ -123,7 +141,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
                                 const std::string& preset) {
     if (programEnding())
         return "";
-    renderer_.syncAll();
+    const rt::FormHost::ModalScope modal(renderer_.host());
     QInputDialog dialog(renderer_.dialogParent());
     giveOwnPalette(dialog);
     dialog.setWindowTitle(toQString(title));
@@ -132,8 +150,8 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dialog.setAccessibleName(toQString(title));
     dialog.setAccessibleDescription(withLineBreaks(prompt).trimmed());
     dialog.setTextValue(toQString(preset));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    dialog.setOkButtonText(QString::fromUtf8(rt::kOkLabel));
+    dialog.setCancelButtonText(QString::fromUtf8(rt::kCancelLabel));
     if (dialog.exec() != QDialog::Accepted)
         return "";
     return toStdString(dialog.textValue());
@@ -143,7 +161,7 @@ std::string QtDialogs::saveFileName(const std::string& title, const std::string&
                                     const std::string& fileType) {
     if (programEnding())
         return "";
-    renderer_.syncAll();
+    const rt::FormHost::ModalScope modal(renderer_.host());
     auto dialog = makeSaveDialog(title, proposedName, fileType, renderer_.dialogParent());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return "";

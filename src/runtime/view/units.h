@@ -42,7 +42,7 @@ struct OwnPalette {
     static constexpr Rgb highlight{0x30, 0x8C, 0xC6};
     static constexpr Rgb highlightedText{0xFF, 0xFF, 0xFF};
     static constexpr Rgb disabledText{0xBE, 0xBE, 0xBE};
-    static constexpr Rgb dark{0xA0, 0xA0, 0xA0};
+    static constexpr Rgb dark{0x77, 0x77, 0x77};
     static constexpr Rgb light{0xFF, 0xFF, 0xFF};
 };
 

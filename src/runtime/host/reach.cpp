@@ -1,0 +1,151 @@
+#include "runtime/host/reach.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+// Rectangles here are twips in the window's client area. A line's box is the
+// one its two ends span.
+PixelRect boxOf(const Control& c) {
+    if (c.kind == Kind::Line) {
+        const auto& line = static_cast<const Line&>(c);
+        return PixelRect{std::min(line.x1, line.x2), std::min(line.y1, line.y2),
+                         std::abs(line.x2 - line.x1) + 1, std::abs(line.y2 - line.y1) + 1};
+    }
+    return PixelRect{c.left, c.top, c.width, c.height};
+}
+
+PixelRect areaOf(const Form& form, const Control* container) {
+    if (!container)
+        return PixelRect{0, 0, form.width, form.height};
+    return PixelRect{0, 0, container->width, container->height};
+}
+
+PixelRect clip(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool enabledWithBoxes(const Control& c) {
+    for (const Control* at = &c; at; at = at->container) {
+        if (!at->enabled)
+            return false;
+    }
+    return true;
+}
+
+// The control and the picture boxes around it, outermost first.
+std::vector<const Control*> pathOf(const Control& c) {
+    std::vector<const Control*> path;
+    for (const Control* at = &c; at; at = at->container) path.push_back(at);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::pair<bool, long> stackKey(const Form& form, const Control* c) {
+    const auto& all = form.controls();
+    return {c->isWindowed(), std::find(all.begin(), all.end(), c) - all.begin()};
+}
+
+// Whether a stands in front of b: inside it, or in front of it (or of a picture
+// box around it) among the controls of one container.
+bool inFront(const Form& form, const Control& a, const Control& b) {
+    const auto pa = pathOf(a);
+    const auto pb = pathOf(b);
+    std::size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size())
+        return false;  // a is b or a picture box around it
+    if (i == pb.size())
+        return true;  // a lies inside b
+    return stackKey(form, pa[i]) > stackKey(form, pb[i]);
+}
+
+bool takesPointer(const Control& c) {
+    return c.kind != Kind::Timer && c.kind != Kind::Shape && c.kind != Kind::Line;
+}
+
+}  // namespace
+
+int nestingDepth(const Control& control) {
+    int depth = 0;
+    for (const Control* c = control.container; c; c = c->container) ++depth;
+    return depth;
+}
+
+bool inSight(const Form& form, const Control& c) {
+    return c.kind != Kind::Timer && c.visible && boxOf(c).intersects(areaOf(form, c.container));
+}
+
+std::optional<PixelRect> shownArea(const Form& form, const Control& c) {
+    if (c.kind == Kind::Timer)
+        return std::nullopt;
+    PixelRect shown = boxOf(c);
+    for (const Control* at = &c; at; at = at->container) {
+        if (!at->visible)
+            return std::nullopt;
+        shown = clip(shown, areaOf(form, at->container));
+        if (at->container) {
+            shown.x += at->container->left;
+            shown.y += at->container->top;
+        }
+    }
+    if (shown.width <= 0 || shown.height <= 0)
+        return std::nullopt;
+    return shown;
+}
+
+Control* controlAt(const Form& form, int x, int y) {
+    Control* front = nullptr;
+    for (Control* c : form.controls()) {
+        if (!takesPointer(*c))
+            continue;
+        const auto area = shownArea(form, *c);
+        if (!area || !area->contains(x, y))
+            continue;
+        if (!front || inFront(form, *c, *front))
+            front = c;
+    }
+    return front;
+}
+
+std::optional<PixelPoint> aimPoint(const Form& form, const Control& control) {
+    const auto area = shownArea(form, control);
+    if (!area)
+        return std::nullopt;
+    return PixelPoint{area->x + area->width / 2, area->y + area->height / 2};
+}
+
+bool reachable(const Form& form, const Control& control) {
+    const auto aim = aimPoint(form, control);
+    return aim && controlAt(form, aim->x, aim->y) == &control;
+}
+
+bool clickable(const Form& form, const Control& c) {
+    if ((!c.onClick && c.kind != Kind::CheckBox) || !enabledWithBoxes(c))
+        return false;
+    if (c.kind == Kind::CommandButton && static_cast<const CommandButton&>(c).dragOnPress)
+        return false;
+    return reachable(form, c);
+}
+
+bool dropTarget(const Form& form, const Control& c) {
+    return c.onDragDrop && enabledWithBoxes(c) && reachable(form, c);
+}
+
+bool ticking(const Control& c) {
+    if (c.kind != Kind::Timer)
+        return false;
+    const auto& timer = static_cast<const Timer&>(c);
+    return timer.enabled && timer.interval > 0 && timer.onTimer;
+}
+
+}  // namespace rt

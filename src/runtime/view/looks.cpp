@@ -1,0 +1,153 @@
+#include "runtime/view/looks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "runtime/host/reach.h"
+#include "runtime/keyboard.h"
+
+namespace rt {
+
+bool PixelRect::intersects(const PixelRect& other) const {
+    if (width <= 0 || height <= 0 || other.width <= 0 || other.height <= 0)
+        return false;
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+}
+
+bool PixelRect::contains(int px, int py) const {
+    return px >= x && py >= y && px < x + width && py < y + height;
+}
+
+FontLook fontLook(const Font& font) {
+    return FontLook{familiesFor(font.name), fontPixelSize(font.size), font.bold, font.italic,
+                    font.underline};
+}
+
+PixelRect lineBounds(PixelPoint from, PixelPoint to, int width) {
+    // The pen reaches its width beyond either end, and at least a pixel.
+    const int reach = std::max(1, width);
+    return PixelRect{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
+                     std::abs(to.x - from.x) + 1 + 2 * reach,
+                     std::abs(to.y - from.y) + 1 + 2 * reach};
+}
+
+namespace {
+
+PixelRect pixelsOf(const Control& c) {
+    return PixelRect{twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+                     twipsToPixels(c.height)};
+}
+
+CommonLook commonLook(const Form& form, const Control& c, const std::string& shownText) {
+    CommonLook common;
+    common.inSight = inSight(form, c);
+    common.geometry = pixelsOf(c);
+    common.enabled = c.enabled;
+    if (!c.accessibleName.empty())
+        common.spokenName = spokenText(c.accessibleName);
+    else if (!shownText.empty())
+        common.spokenName = spokenText(shownText);
+    else
+        common.spokenName = spokenText(c.blankName);
+    common.description = c.description;
+    common.tabStop = c.tabStop;
+    return common;
+}
+
+template <class Kind>
+const Kind& as(const Control& c) {
+    return static_cast<const Kind&>(c);
+}
+
+}  // namespace
+
+LabelLook labelLook(const Label& label, CommonLook common) {
+    return LabelLook{std::move(common),
+                     withLineBreaks(label.caption),
+                     toRgb(label.foreColor),
+                     toRgb(label.backColor),
+                     fontLook(label.font),
+                     label.alignment,
+                     label.border};
+}
+
+ButtonLook buttonLook(const CommandButton& button, CommonLook common) {
+    std::string text = withLineBreaks(button.caption);
+    const auto keyPlace = accessKeyPlace(text, button.accessKey);
+    return ButtonLook{std::move(common), std::move(text), fontLook(button.font), button.dragOnPress,
+                      keyPlace};
+}
+
+PictureLook pictureLook(const PictureBox& picture, CommonLook common) {
+    return PictureLook{std::move(common), toRgb(picture.backColor), picture.icon, picture.border};
+}
+
+ListLook listLook(const ListBox& list, CommonLook common) {
+    return ListLook{std::move(common), list.lines, toRgb(list.foreColor), toRgb(list.backColor),
+                    fontLook(list.font)};
+}
+
+CheckLook checkLook(const CheckBox& check, CommonLook common) {
+    return CheckLook{std::move(common),      withLineBreaks(check.caption), check.value == 1,
+                     toRgb(check.foreColor), toRgb(check.backColor),        fontLook(check.font)};
+}
+
+ScrollLook scrollLook(const ScrollBar& bar, CommonLook common) {
+    return ScrollLook{std::move(common), bar.width >= bar.height, bar.value,      bar.min,
+                      bar.max,           bar.smallChange,         bar.largeChange};
+}
+
+ShapeLook shapeLook(const Shape& shape, CommonLook common) {
+    return ShapeLook{std::move(common), toRgb(shape.fillColor), toRgb(shape.borderColor),
+                     shape.filled, shape.borderWidth};
+}
+
+LineLook lineLook(const Line& line, CommonLook common) {
+    const PixelPoint from{twipsToPixels(line.x1), twipsToPixels(line.y1)};
+    const PixelPoint to{twipsToPixels(line.x2), twipsToPixels(line.y2)};
+    common.geometry = lineBounds(from, to, line.borderWidth);
+    return LineLook{std::move(common), from, to, line.borderWidth, toRgb(line.borderColor)};
+}
+
+TimerLook timerLook(const Timer& timer) {
+    return TimerLook{timer.enabled && timer.interval > 0, timer.interval};
+}
+
+ControlLook lookOf(const Form& form, const Control& c) {
+    switch (c.kind) {
+        case Kind::Label:
+            return labelLook(as<Label>(c), commonLook(form, c, as<Label>(c).caption));
+        case Kind::CommandButton:
+            return buttonLook(as<CommandButton>(c),
+                              commonLook(form, c, as<CommandButton>(c).caption));
+        case Kind::PictureBox:
+            return pictureLook(as<PictureBox>(c), commonLook(form, c, ""));
+        case Kind::ListBox:
+            return listLook(as<ListBox>(c), commonLook(form, c, ""));
+        case Kind::CheckBox:
+            return checkLook(as<CheckBox>(c), commonLook(form, c, as<CheckBox>(c).caption));
+        case Kind::ScrollBar:
+            return scrollLook(as<ScrollBar>(c), commonLook(form, c, ""));
+        case Kind::Shape:
+            return shapeLook(as<Shape>(c), commonLook(form, c, ""));
+        case Kind::Line:
+            return lineLook(as<Line>(c), commonLook(form, c, ""));
+        case Kind::Timer:
+            break;
+    }
+    return timerLook(as<Timer>(c));
+}
+
+FormLook formLook(const Form& form) {
+    return FormLook{form.caption,
+                    twipsToPixels(form.left),
+                    twipsToPixels(form.top),
+                    twipsToPixels(form.width),
+                    twipsToPixels(form.height),
+                    toRgb(form.backColor),
+                    form.icon,
+                    form.borderStyle};
+}
+
+}  // namespace rt

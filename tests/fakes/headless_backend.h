@@ -1,0 +1,63 @@
+#pragma once
+// A back-end of the form host that shows nothing: the windows live only as the
+// host's records, on a 1280 x 1024 screen with a frame of 4 px and a 26 px title
+// bar, and what a form draws is recorded. The random-event driver and the host's
+// own tests run the real host on it.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fakes/fakes.h"
+#include "runtime/host/form_host.h"
+
+namespace fakes {
+
+class HeadlessBackend : public rt::WindowBackend {
+  public:
+    // What the host asked for, in order: "create:A", "show:A", "control:A.cell", ...
+    // (only while recording, since a long run would fill it).
+    bool recording = false;
+    std::vector<std::string> calls;
+    bool quitCalled = false;
+    bool drawControls = false;
+    // The control each newly made one was stacked under, by name ("" for none).
+    std::map<std::string, std::string> stackedUnder;
+
+    void createWindow(rt::Form& form) override { note("create:" + form.name); }
+    void applyForm(rt::Form& form, const rt::FormLook&, const rt::FormLook*) override {
+        note("look:" + form.name);
+    }
+    void showWindow(rt::Form& form) override { note("show:" + form.name); }
+    void hideWindow(rt::Form& form) override { note("hide:" + form.name); }
+    void destroyWindow(rt::Form& form) override {
+        note("destroy:" + form.name);
+        canvases_.erase(&form);
+    }
+    void applyControl(rt::Form& form, rt::Control& control, const rt::ControlLook&,
+                      const rt::ControlLook* before, const rt::Control* under) override {
+        if (!before)
+            stackedUnder[control.name] = under ? under->name : "";
+        note((before ? "update:" : "make:") + form.name + "." + control.name);
+    }
+    bool showsControls() const override { return drawControls; }
+    void setFocus(rt::Form& form, rt::Control& control) override {
+        note("focus:" + form.name + "." + control.name);
+    }
+    rt::Canvas& canvas(rt::Form& form) override { return canvases_[&form]; }
+    rt::FrameMargins frameOf(const rt::Form&) override { return {4, 26, 4, 4}; }
+    rt::ScreenSize screenSize() const override { return {1280, 1024}; }
+    void quit() override {
+        quitCalled = true;
+        note("quit");
+    }
+
+  private:
+    void note(std::string call) {
+        if (recording)
+            calls.push_back(std::move(call));
+    }
+    std::map<const rt::Form*, FakeCanvas> canvases_;
+};
+
+}  // namespace fakes
