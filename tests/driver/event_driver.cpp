@@ -145,7 +145,7 @@ void key(Program& program, const Event& e) {
         return;
     const int skilledKey = skilled(program, e) ? program.skilledKey() : 0;
     windows.keyPressed(*const_cast<rt::Form*>(active), skilledKey ? skilledKey : keyCode(e.what),
-                       skilledKey ? 0 : shiftOf(e.what), false);
+                       false, skilledKey ? 0 : shiftOf(e.what));
 }
 
 bool scrollable(const rt::Form& form, const rt::Control& c) {

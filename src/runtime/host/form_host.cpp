@@ -329,7 +329,7 @@ void FormHost::dropped(Control& target, const Control& source) {
         dispatch([&handler, &source] { handler(source); });
 }
 
-void FormHost::keyPressed(Form& form, int keyCode, int shift, bool autoRepeat) {
+void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat, int shift) {
     if (!entryOf(form))
         return;
     if (autoRepeat) {

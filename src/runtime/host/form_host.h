@@ -85,7 +85,7 @@ class FormHost : public Windows {
     // repeats; they reach the form as further presses until a box has answered
     // the key, so a held wrong digit gives one box and a held arrow keeps moving.
     // shift holds the masks of Shift, Ctrl and Alt held with it.
-    void keyPressed(Form& form, int keyCode, int shift, bool autoRepeat);
+    void keyPressed(Form& form, int keyCode, bool autoRepeat, int shift = 0);
     void timerTicked(Control& timer);
     // The user ticked a check box, or moved a scroll bar (while its thumb is
     // dragged, or let go).
