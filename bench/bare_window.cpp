@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/first_frame_probe.h"
+#include "first_frame_probe.h"
 
 namespace {
 

@@ -10,19 +10,16 @@ runs="${RUNS:-7}"
 
 if [[ "${1:-}" != --under-xvfb ]]; then
   scripts/install-deps
-  # Built as ./run builds it.
-  app=$(scripts/build-dir bench-app)
+  # The program built as ./run builds it, with the probe of its first frame.
   tools=$(scripts/build-dir bench-tools)
-  cmake -S . -B "$app" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMINUS_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$app" --target minuskolonne >/dev/null
   cmake -S bench -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$tools" >/dev/null
-  export BENCH_APP="$app" BENCH_TOOLS="$tools"
+  export BENCH_TOOLS="$tools"
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --under-xvfb
 fi
 
 launch=$BENCH_TOOLS/bench_launch
-trainer=$BENCH_APP/minuskolonne
+trainer=$BENCH_TOOLS/minuskolonne_probe
 bare=$BENCH_TOOLS/bare_window
 out=bench/out
 mkdir -p "$out"

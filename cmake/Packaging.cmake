@@ -16,8 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/minuskolonne/minuskolonne)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Liberation Sans and Mono stand in for the fonts the windows are laid out in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Liberation Sans and Mono stand in for the fonts the windows are laid out in;
+# Qt's own dialogs (the save dialog and its buttons) speak German only with Qt's
+# translations, which Qt's packages merely recommend.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 # The synopsis is the summary above; CPack indents these lines and turns the
 # empty one into a paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Minuskolonne is a desktop trainer in which primary-school children practise

@@ -49,3 +49,19 @@ add_test(NAME screen_reader_gtk_dark
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/a11y/screen_reader.sh $<TARGET_FILE:minuskolonne>)
 set_tests_properties(screen_reader_gtk_dark PROPERTIES TIMEOUT 150 SKIP_RETURN_CODE 77
   RESOURCE_LOCK xvfb_run_display ENVIRONMENT "QT_QPA_PLATFORMTHEME=gtk3;GTK_THEME=Adwaita:dark")
+
+# The sheets printed through a CUPS scheduler that the test starts from a
+# temporary folder, with cups-pdf as its queue; skipped where CUPS cannot run.
+find_package(Cups)
+if(CUPS_FOUND)
+  add_executable(cups_tests cups/cups_print_test.cpp qt/main.cpp)
+  target_include_directories(cups_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(cups_tests PRIVATE minus_windows minus_qt minus_pictures GTest::gtest
+                        Cups::Cups)
+  add_test(NAME printing_through_cups
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cups/private_cups.sh $<TARGET_FILE:cups_tests>)
+  set_tests_properties(printing_through_cups PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+else()
+  message(STATUS "CUPS headers not found: the printing through CUPS is not checked")
+endif()

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "app/first_frame_probe.h"
 #include "app/quiet_environment.h"
 #include "runtime/clock_random.h"
 #include "runtime/qt/form_renderer.h"
@@ -21,6 +20,11 @@
 #include "runtime/qt/quit_on_signals.h"
 #include "runtime/system_clock.h"
 #include "trainer/form2.h"
+
+// The benchmark's copy of the program reports its first frame.
+#ifdef MINUS_FIRST_FRAME_PROBE
+#include "first_frame_probe.h"
+#endif
 
 namespace {
 
@@ -39,7 +43,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (auto answer = app::answerCommandLine(arguments, MINUSKOLONNE_VERSION)) {
-        std::fputs(answer->text.c_str(), answer->isError ? stderr : stdout);
+        std::fprintf(answer->isError ? stderr : stdout, "%s", answer->text.c_str());
         return answer->exitCode;
     }
 
@@ -75,6 +79,8 @@ int main(int argc, char* argv[]) {
     trainer::Form2 trainerWindow(services);
     // The first show activates the window, which builds the first exercise.
     windows.show(trainerWindow);
+#ifdef MINUS_FIRST_FRAME_PROBE
     app::FirstFrameProbe::attachIfWanted(*renderer.windowOf(trainerWindow));
+#endif
     return application.exec();
 }

@@ -5,11 +5,8 @@
 // server or over ssh), libdbus "autolaunches" a bus of its own: it starts a daemon
 // that outlives the program and writes ~/.dbus/session-bus/<machine>-<display>.
 // The program needs no bus (the desktop's accessibility and theme services are
-// reached through it when there is one), so with none it asks for none.
-//
-// Qt wants a private runtime folder and, when XDG_RUNTIME_DIR is unset, makes one
-// as /tmp/runtime-<user> once something asks for it; a fresh folder is made there
-// only when that variable is missing, and none of the program's own paths use it.
+// reached through it when there is one), so with none it asks for none. That is
+// all this does; it leaves every other variable as it finds it.
 
 #include <cstdlib>
 

@@ -195,7 +195,8 @@ rt::Label Form4::zielanzeige() {
 
 rt::Shape Form4::tempoRahmen() {
     rt::Shape s = rt::makeBar("Figur1", 4200, 120, 2895, 495, kGamePink);
-    s.borderColor = kBlack;
+    // The standard border: in the window text colour.
+    s.borderColor = rt::kWindowText;
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/colours.h"
 #include "runtime/conversions.h"
 #include "runtime/keyboard.h"
 #include "runtime/placement.h"
@@ -24,7 +25,7 @@ Memo::Memo(rt::Services& services, rt::Form& trainer, Modul1& modul1)
       trainer_(trainer),
       m_(modul1) {
     caption = "Memory";
-    backColor = 0xFFC0C0;
+    backColor = rt::kWindowPink;
     borderStyle = rt::BorderStyle::Dialog;
     icon = "memory";
 

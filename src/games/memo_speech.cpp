@@ -3,16 +3,17 @@
 #include <string>
 
 #include "games/memo.h"
+#include "runtime/speech.h"
 
 namespace games {
 
 void Memo::nameForScreenReaders() {
-    Befehl1.description = "Spiel verlassen, es geht beim nächsten Mal weiter";
-    Befehl2.description = "Spielregel";
+    rt::sayRole(Befehl1, "Spiel verlassen, es geht beim nächsten Mal weiter");
+    rt::sayRole(Befehl2, "Spielregel");
     for (int n = 1; n <= kCards; ++n) {
         const std::string karteN = "Karte " + std::to_string(n);
         karte(n).blankName = karteN + ", verdeckt";
-        karte(n).description = karteN + " von 18, zum Umdrehen anklicken";
+        rt::sayRole(karte(n), karteN + " von 18, zum Umdrehen anklicken");
     }
 }
 

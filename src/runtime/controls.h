@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -119,6 +120,7 @@ struct Control {
 };
 
 struct Label : Control {
+    static constexpr Kind tag = Kind::Label;
     Label(std::string n, int l, int t, int w, int h)
         : Control(Kind::Label, std::move(n), l, t, w, h) {}
     std::string caption;
@@ -130,6 +132,7 @@ struct Label : Control {
 };
 
 struct CommandButton : Control {
+    static constexpr Kind tag = Kind::CommandButton;
     CommandButton(std::string n, int l, int t, int w, int h)
         : Control(Kind::CommandButton, std::move(n), l, t, w, h) {}
     std::string caption;
@@ -144,6 +147,7 @@ struct CommandButton : Control {
 };
 
 struct PictureBox : Control {
+    static constexpr Kind tag = Kind::PictureBox;
     PictureBox(std::string n, int l, int t, int w, int h)
         : Control(Kind::PictureBox, std::move(n), l, t, w, h) {}
     Colour backColor = kWindowBackground;
@@ -153,6 +157,7 @@ struct PictureBox : Control {
 };
 
 struct ListBox : Control {
+    static constexpr Kind tag = Kind::ListBox;
     ListBox(std::string n, int l, int t, int w, int h)
         : Control(Kind::ListBox, std::move(n), l, t, w, h) {}
     std::vector<std::string> lines;
@@ -165,6 +170,7 @@ struct ListBox : Control {
 };
 
 struct CheckBox : Control {
+    static constexpr Kind tag = Kind::CheckBox;
     CheckBox(std::string n, int l, int t, int w, int h)
         : Control(Kind::CheckBox, std::move(n), l, t, w, h) {}
     std::string caption;
@@ -175,6 +181,7 @@ struct CheckBox : Control {
 };
 
 struct ScrollBar : Control {
+    static constexpr Kind tag = Kind::ScrollBar;
     ScrollBar(std::string n, int l, int t, int w, int h)
         : Control(Kind::ScrollBar, std::move(n), l, t, w, h) {}
     int min = 0;
@@ -187,6 +194,7 @@ struct ScrollBar : Control {
 };
 
 struct Timer : Control {
+    static constexpr Kind tag = Kind::Timer;
     explicit Timer(std::string n) : Control(Kind::Timer, std::move(n), 0, 0, 0, 0) {
         visible = false;
     }
@@ -195,6 +203,7 @@ struct Timer : Control {
 };
 
 struct Shape : Control {
+    static constexpr Kind tag = Kind::Shape;
     Shape(std::string n, int l, int t, int w, int h)
         : Control(Kind::Shape, std::move(n), l, t, w, h) {}
     Colour fillColor = 0x000000;
@@ -205,11 +214,20 @@ struct Shape : Control {
 
 // A line from (x1, y1) to (x2, y2); its box fields are derived by the renderer.
 struct Line : Control {
+    static constexpr Kind tag = Kind::Line;
     Line(std::string n, int fromX, int fromY, int toX, int toY)
         : Control(Kind::Line, std::move(n), 0, 0, 0, 0), x1(fromX), y1(fromY), x2(toX), y2(toY) {}
     int x1, y1, x2, y2;
     int borderWidth = 1;  // pixels
     Colour borderColor = 0x000000;
 };
+
+// The control as the kind it is, or null when it is of another kind: a drop
+// handler takes only what a digit button carries.
+template <class KindOfControl>
+const KindOfControl* as(const Control& control) {
+    return control.kind == KindOfControl::tag ? static_cast<const KindOfControl*>(&control)
+                                              : nullptr;
+}
 
 }  // namespace rt

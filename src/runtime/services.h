@@ -45,6 +45,8 @@ class Dialogs {
 class Printer {
   public:
     virtual ~Printer() = default;
+    // The name the print queue lists the next document under.
+    virtual void setJobName(const std::string& name) = 0;
     virtual void setFont(const std::string& name, double size) = 0;
     virtual void setCurrentX(int x) = 0;
     virtual void setCurrentY(int y) = 0;

@@ -7,12 +7,6 @@
 namespace trainer {
 
 namespace {
-// Handlers act only on what a digit button carries.
-const rt::CommandButton* asButton(const rt::Control& source) {
-    return source.kind == rt::Kind::CommandButton ? static_cast<const rt::CommandButton*>(&source)
-                                                  : nullptr;
-}
-
 long long cellValue(const rt::Label& cell) {
     return static_cast<long long>(rt::val(cell.caption));
 }
@@ -34,11 +28,11 @@ rt::Label& Form2::antwortzelle(int code) {
 }
 
 std::string Form2::differenzzeile() const {
-    return Bezeichnung20.left == kHeaderTwoSubtrahends ? lineOf(Liste2, 3) : lineOf(Liste1, 2);
+    return zweiSubtrahenden() ? lineOf(Liste2, 3) : lineOf(Liste1, 2);
 }
 
 std::string Form2::behalte() const {
-    return Bezeichnung20.left == kHeaderTwoSubtrahends ? behalte2 : behalte1;
+    return zweiSubtrahenden() ? behalte2 : behalte1;
 }
 
 // Codes 1 to 3 are the hundreds, tens and ones of the difference; 4 and 5 the
@@ -54,7 +48,7 @@ std::string Form2::erwartetBeiAuswahl(int code) const {
 std::string Form2::erwartetBeiAblage(int code) const {
     if (code <= 3)
         return erwartetBeiAuswahl(code);
-    const bool zwei = Bezeichnung20.left == kHeaderTwoSubtrahends;
+    const bool zwei = zweiSubtrahenden();
     long long sum = 0;
     if (code == 5) {
         sum = cellValue(Bezeichnung6) + cellValue(Bezeichnung13);
@@ -69,7 +63,7 @@ std::string Form2::erwartetBeiAblage(int code) const {
 }
 
 void Form2::zifferAblegen(int code, const rt::Control& source) {
-    const rt::CommandButton* button = asButton(source);
+    const rt::CommandButton* button = rt::as<rt::CommandButton>(source);
     if (!button)
         return;
     rt::Label& cell = antwortzelle(code);
@@ -110,7 +104,7 @@ void Form2::auswahlBeenden() {
 }
 
 void Form2::tasten_DragDrop(const rt::Control& source) {
-    const rt::CommandButton* button = asButton(source);
+    const rt::CommandButton* button = rt::as<rt::CommandButton>(source);
     if (!button)
         return;
     if (button->caption != tastenzahl) {
@@ -142,7 +136,7 @@ void Form2::Form_KeyDown(int keyCode, int shift) {
 void Form2::auswahlRichtig() {
     ziffersetzen();
     punkt();
-    if (Bild6.top == kGapPanelShown) {
+    if (lueckeOffen()) {
         ltasten_Click();
         lueckepruefen();
     } else {

@@ -67,6 +67,11 @@ class Form2 : public rt::Form {
     void Befehl12_Click();  // "Info"
 
     // --- subtraction exercises (subtraction.cpp) ---
+    // The mode stands in the board's layout: the header's left, and the gap
+    // panel's top.
+    bool einSubtrahend() const { return Bezeichnung20.left == kHeaderOneSubtrahend; }
+    bool zweiSubtrahenden() const { return Bezeichnung20.left == kHeaderTwoSubtrahends; }
+    bool lueckeOffen() const { return Bild6.top == kGapPanelShown; }
     void minusaufgabe();
     void felderleeren();
     void behalterechnen();
@@ -114,7 +119,7 @@ class Form2 : public rt::Form {
     void ltasten_DragDrop(const rt::Control& source);
     void lueckepruefen();
 
-    // --- worksheet, printing and copying (worksheet.cpp) ---
+    // --- worksheet, printing and copying (sheet_panel.cpp) ---
     void Befehl14_Click();  // "Blatt"
     void rechenblatt();
     void Befehl16_Click();  // "Abbruch"

@@ -131,11 +131,12 @@ void Form2::luecke_Click(int n) {
 }
 
 void Form2::luecke_DragDrop(int n, const rt::Control& source) {
-    if (source.kind != rt::Kind::CommandButton)
+    const auto* button = rt::as<rt::CommandButton>(source);
+    if (!button)
         return;
     const GapCell& where = kGapCells[static_cast<std::size_t>(n - 1)];
     rt::Label& cell = *luecken()[static_cast<std::size_t>(n - 1)];
-    cell.caption = static_cast<const rt::CommandButton&>(source).caption;
+    cell.caption = button->caption;
     const std::string expected = characterOf(lineOf(Liste2, where.line), where.character);
     if (cell.caption != expected) {
         // The wrong digit stays in view while the message is open.
@@ -155,9 +156,8 @@ void Form2::ltasten_Click() {
 }
 
 void Form2::ltasten_DragDrop(const rt::Control& source) {
-    const std::string digit = source.kind == rt::Kind::CommandButton
-                                  ? static_cast<const rt::CommandButton&>(source).caption
-                                  : std::string();
+    const auto* button = rt::as<rt::CommandButton>(source);
+    const std::string digit = button ? button->caption : std::string();
     if (tastenzahl != digit) {
         fehler();
         return;

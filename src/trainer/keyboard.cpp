@@ -38,7 +38,7 @@ void Form2::ohneAuswahlTaste(int keyCode, int shift) {
 }
 
 std::vector<int> Form2::tastenfolge() {
-    return Bild6.top == kGapPanelShown ? kPanelOrder : kBoardOrder;
+    return lueckeOffen() ? kPanelOrder : kBoardOrder;
 }
 
 rt::Label& Form2::zelleMitCode(int code) {

@@ -27,7 +27,7 @@ void Form2::felderleeren() {
 }
 
 void Form2::minusaufgabe() {
-    if (Bild6.top == kGapPanelShown) {
+    if (lueckeOffen()) {
         lueckenaufgabe();
         return;
     }
@@ -50,9 +50,9 @@ void Form2::minusaufgabe() {
         c += ziehenInZelle(Bezeichnung17, 10, 0);
 
         // Every accepted difference has at least two digits.
-        if (Bezeichnung20.left == kHeaderOneSubtrahend && a - b < 10)
+        if (einSubtrahend() && a - b < 10)
             continue;
-        if (Bezeichnung20.left == kHeaderTwoSubtrahends && c - a - b < 10)
+        if (zweiSubtrahenden() && c - a - b < 10)
             continue;
         break;
     }

@@ -6,7 +6,7 @@
 #include "driver/minus_program.h"
 #include "driver/sheet_invariants.h"
 #include "fakes/fakes.h"
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 
 namespace {
 

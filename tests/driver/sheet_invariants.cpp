@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 
 namespace driver {
 

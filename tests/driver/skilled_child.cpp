@@ -100,7 +100,7 @@ Program::DragAndDrop skilledDrop(trainer::Form2& t, const ProgramWindows& window
     const auto isDigit = [](const std::string& s) {
         return s.size() == 1 && s[0] >= '0' && s[0] <= '9';
     };
-    if (t.Bild6.top == trainer::kGapPanelShown) {
+    if (t.lueckeOffen()) {
         // A blank digit cell of the gap exercise; the carries are left alone.
         const auto cells = t.luecken();
         for (std::size_t n = 0; n < cells.size(); ++n) {
@@ -113,7 +113,7 @@ Program::DragAndDrop skilledDrop(trainer::Form2& t, const ProgramWindows& window
         }
         return {};
     }
-    const bool two = t.Bezeichnung20.left == trainer::kHeaderTwoSubtrahends;
+    const bool two = t.zweiSubtrahenden();
     const std::string difference =
         two ? trainer::lineOf(t.Liste2, 3) : trainer::lineOf(t.Liste1, 2);
     rt::Label* const cells[3] = {&t.Bezeichnung11, &t.Bezeichnung12, &t.Bezeichnung13};

@@ -58,7 +58,7 @@ std::string subtractionLinesWrong(const trainer::Form2& f) {
         return "Liste1 does not subtract " + quoted(l1);
     if (l2[1] != l1[0] || l2[2] != l1[1] || std::llabs(c - a - b) != number(l2[3]))
         return "Liste2 does not subtract " + quoted(l2);
-    const bool two = f.Bezeichnung20.left == trainer::kHeaderTwoSubtrahends;
+    const bool two = f.zweiSubtrahenden();
     if ((two ? c - a - b : a - b) < 10)
         return "difference of less than two digits " + quoted(l2);
     return "";
@@ -95,7 +95,7 @@ std::string boardWrong(const trainer::Form2& f) {
             if (!shows(*rows[row][k], f.Liste1[static_cast<std::size_t>(row)], k + 2))
                 return rows[row][k]->name + " shows \"" + rows[row][k]->caption + "\" against " +
                        quoted(f.Liste1);
-    const bool two = f.Bezeichnung20.left == trainer::kHeaderTwoSubtrahends;
+    const bool two = f.zweiSubtrahenden();
     if (two) {
         const rt::Label* const top[3] = {&f.Bezeichnung19, &f.Bezeichnung18, &f.Bezeichnung17};
         for (std::size_t k = 0; k < 3; ++k)
@@ -163,7 +163,7 @@ std::vector<Invariant> trainerInvariants(trainer::Form2& f, const ProgramWindows
                      return c->name + " holds \"" + c->caption + "\"";
              // The gap cells keep their design numbers, never seen, until the
              // panel comes up the first time.
-             if (f.Bild6.top != trainer::kGapPanelShown)
+             if (!f.lueckeOffen())
                  return "";
              for (const rt::Label* c : f.luecken())
                  if (c->caption.size() > 1)
@@ -175,7 +175,7 @@ std::vector<Invariant> trainerInvariants(trainer::Form2& f, const ProgramWindows
     table.push_back({"stored lines keep their format and arithmetic", [&f]() -> std::string {
                          if (f.Bild6.top == trainer::kGapPanelParked)
                              return subtractionLinesWrong(f);
-                         if (f.Bild6.top == trainer::kGapPanelShown)
+                         if (f.lueckeOffen())
                              return gapLinesWrong(f);
                          return "gap panel at " + std::to_string(f.Bild6.top);
                      }});

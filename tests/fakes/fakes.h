@@ -182,6 +182,8 @@ class FakePrinter : public rt::Printer {
     std::vector<std::string> lastDocument;
     std::vector<std::string> pdfFiles;
     bool pdfWorks = true;
+    std::string jobName;
+    void setJobName(const std::string& name) override { jobName = name; }
     void setFont(const std::string& n, double s) override {
         fontName = n;
         fontSize = s;
@@ -217,6 +219,21 @@ class FakeClipboard : public rt::Clipboard {
 };
 
 // All fakes in one place, handed to a window as its services.
+// Queues the draws that make the next exercise minuend a, subtrahend b and top
+// row c.
+inline void queueSubtraction(FakeRandom& random, int a, int b, int c = 999) {
+    auto& v = random.values;
+    v.push_back(FakeRandom::pick(a / 100, 5, 5));
+    v.push_back(FakeRandom::pick(a / 10 % 10, 10));
+    v.push_back(FakeRandom::pick(a % 10, 10));
+    v.push_back(FakeRandom::pick(b / 100, 4, 1));
+    v.push_back(FakeRandom::pick(b / 10 % 10, 10));
+    v.push_back(FakeRandom::pick(b % 10, 10));
+    v.push_back(FakeRandom::pick(c / 100, 5, 5));
+    v.push_back(FakeRandom::pick(c / 10 % 10, 10));
+    v.push_back(FakeRandom::pick(c % 10, 10));
+}
+
 struct Fakes {
     FakeDialogs dialogs;
     FakePrinter printer;

@@ -13,20 +13,7 @@ class HandOff : public GamesTest {
   protected:
     // What the renderer does after a game shows the trainer again.
     void trainerActivated() { trainer.Form_Activate(); }
-    void queueSubtraction(int a, int b) {
-        using fakes::FakeRandom;
-        for (auto [value, range, offset] : {std::tuple{a / 100, 5, 5},
-                                            {a / 10 % 10, 10, 0},
-                                            {a % 10, 10, 0},
-                                            {b / 100, 4, 1},
-                                            {b / 10 % 10, 10, 0},
-                                            {b % 10, 10, 0},
-                                            {9, 5, 5},
-                                            {9, 10, 0},
-                                            {9, 10, 0}}) {
-            f.random.values.push_back(FakeRandom::pick(value, range, offset));
-        }
-    }
+    void queueSubtraction(int a, int b) { fakes::queueSubtraction(f.random, a, b); }
 };
 
 TEST_F(HandOff, TheGreyNoticeResetsTheRocketAtTheClickAndShowsTheMemoryGame) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder with CPack and checks it: the
 # files a desktop needs are in their places, the dependencies were read from
-# the program, and lintian finds no error.
+# the program, and lintian, at its most thorough, finds no error, no missing
+# hardening and no section that Debian strips.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 id=io.github.minuskolonne.Minuskolonne
@@ -25,7 +26,8 @@ for file in ./usr/bin/minuskolonne \
             ./usr/share/icons/hicolor/256x256/apps/$id.png \
             ./usr/share/man/man1/minuskolonne.1.gz \
             ./usr/share/doc/minuskolonne/copyright \
-            ./usr/share/doc/minuskolonne/changelog.gz; do
+            ./usr/share/doc/minuskolonne/changelog.gz \
+            ./usr/share/lintian/overrides/minuskolonne; do
   grep -qxF -- "$file" <<<"$contents" || fail "missing $file"
 done
 
@@ -34,7 +36,8 @@ owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 [ "$owners" = "root/root" ] || fail "files owned by $owners"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 fonts-liberation; do
+for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 fonts-liberation \
+           qt6-translations-l10n; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
@@ -55,9 +58,12 @@ for size in 16 48 256; do
 done
 
 if command -v lintian >/dev/null; then
-  lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+  lintian -EIL +pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
   cat "$work/lintian.log"
   if grep -q '^E:' "$work/lintian.log"; then fail "lintian reports errors"; fi
+  if grep -E '^[A-Z]: [^ ]+: (hardening-|binary-has-unneeded-section)' "$work/lintian.log"; then
+    fail "not built or stripped as Debian builds its packages"
+  fi
 else
   echo "lintian not installed: not run"
 fi

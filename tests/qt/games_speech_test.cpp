@@ -11,6 +11,7 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "rendered_trainer.h"
 #include "trainer/form2.h"
 
 namespace {
@@ -84,10 +85,7 @@ struct Expected {
 
 class GamesSpoken : public ::testing::Test {
   protected:
-    void SetUp() override {
-        windows_.show(trainer_);
-        demo::settle();
-    }
+    void SetUp() override { rendered_.start(); }
     QWidget* widget(const rt::Form& form, const rt::Control& control) {
         return renderer_.windowOf(form)->widgetOf(control);
     }
@@ -101,13 +99,12 @@ class GamesSpoken : public ::testing::Test {
         }
     }
 
-    fakes::Fakes fakes_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rtqt::QtDialogs dialogs_{renderer_};
-    rt::Services services_{dialogs_,      fakes_.printer, fakes_.clipboard,
-                           fakes_.random, fakes_.clock,   windows_};
-    trainer::Form2 trainer_{services_};
+    demo::RenderedTrainer rendered_{demo::Boxes::Real};
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    rt::FormHost& windows_ = rendered_.windows;
+    rtqt::QtDialogs& dialogs_ = rendered_.qtDialogs;
+    trainer::Form2& trainer_ = rendered_.form;
 };
 
 TEST_F(GamesSpoken, TheCatchingGameNamesItsArrowsTargetAndSpeedBar) {

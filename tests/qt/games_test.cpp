@@ -11,6 +11,7 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "rendered_trainer.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
@@ -31,10 +32,7 @@ void press(QWidget& box, const QString& text) {
 
 class GamesRendered : public ::testing::Test {
   protected:
-    void SetUp() override {
-        windows_.show(trainer_);
-        demo::settle();
-    }
+    void SetUp() override { rendered_.start(); }
     games::Form4& startCatching() {
         demo::whenBoxOpens([](QWidget& box) { press(box, "OK"); });
         renderer_.dispatch([this] { trainer_.Bezeichnung26_Click(); });
@@ -48,13 +46,12 @@ class GamesRendered : public ::testing::Test {
     }
     rtqt::FormWindow& windowOf(const rt::Form& form) { return *renderer_.windowOf(form); }
 
-    fakes::Fakes fakes_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rtqt::QtDialogs dialogs_{renderer_};
-    rt::Services services_{dialogs_,      fakes_.printer, fakes_.clipboard,
-                           fakes_.random, fakes_.clock,   windows_};
-    trainer::Form2 trainer_{services_};
+    demo::RenderedTrainer rendered_{demo::Boxes::Real};
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    rt::FormHost& windows_ = rendered_.windows;
+    rtqt::QtDialogs& dialogs_ = rendered_.qtDialogs;
+    trainer::Form2& trainer_ = rendered_.form;
 };
 
 TEST_F(GamesRendered, NoTickReachesTheGameWhileTheQuitQuestionIsOpenAndTheTimerRunsOnAfterNo) {

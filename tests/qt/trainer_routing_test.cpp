@@ -9,6 +9,7 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "rendered_trainer.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/control_widgets.h"
 #include "runtime/qt/form_renderer.h"
@@ -34,8 +35,7 @@ class TrainerRouting : public ::testing::Test {
              {std::tuple{5, 5, 5}, {3, 10, 0}, {2, 10, 0}, {1, 4, 1}, {7, 10, 0}, {4, 10, 0}}) {
             fakes_.random.values.push_back(fakes::FakeRandom::pick(value, range, offset));
         }
-        windows_.show(form_);
-        demo::settle();
+        rendered_.start();
         ASSERT_EQ(form_.Liste1[2], " 358");
     }
 
@@ -69,12 +69,11 @@ class TrainerRouting : public ::testing::Test {
     }
     rtqt::FormWindow& window() { return *renderer_.windowOf(form_); }
 
-    fakes::Fakes fakes_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rt::Services services_{fakes_.dialogs, fakes_.printer, fakes_.clipboard,
-                           fakes_.random,  fakes_.clock,   windows_};
-    trainer::Form2 form_{services_};
+    demo::RenderedTrainer rendered_;
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    rt::FormHost& windows_ = rendered_.windows;
+    trainer::Form2& form_ = rendered_.form;
 };
 
 TEST_F(TrainerRouting, ADigitDroppedOnAnAnswerCellIsJudgedAndShown) {

@@ -3,11 +3,11 @@
 // dialog, and the info window's switch and close box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,22 +15,15 @@
 
 #include "demo_form.h"
 #include "fakes/fakes.h"
+#include "pdf_reading.h"
+#include "rendered_trainer.h"
 #include "runtime/qt/icons.h"
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/qt_printer.h"
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 #include "trainer/form2.h"
 
 namespace {
-
-// The text of a PDF as poppler reads it, the layout kept.
-QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 std::vector<std::string> fullSheet() {
     fakes::FakeRandom random;
@@ -46,7 +39,7 @@ TEST(SheetPdf, APrintedSolutionSheetReadsBackLineForLine) {
     sheets::seiteDrucken(printer, "Minuskolonne (Lösungsblatt)", sheet);
     ASSERT_TRUE(printer.endDoc());
 
-    const QString text = pdfText(path);
+    const QString text = pdf_reading::text(path);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
     EXPECT_TRUE(text.contains(QStringLiteral("Minuskolonne (Lösungsblatt)")));
     // Fixed-width: every line of the sheet comes back with its spacing.
@@ -57,31 +50,73 @@ TEST(SheetPdf, APrintedSolutionSheetReadsBackLineForLine) {
     }
 }
 
-TEST(SheetPdf, BlankLinesPastThePageEndStartNoEmptyPage) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("blatt.pdf");
+// Prints the lines in Courier New 18 pt from the top left corner into a PDF file
+// and reads it back.
+pdf_reading::Pages printed(const QString& path, const std::vector<std::string>& lines) {
     rtqt::QtPrinter printer;
     printer.setOutputFile(path.toStdString());
-    // Far more blank lines than a page holds, after a heading.
-    sheets::seiteDrucken(printer, "Minuskolonne (Rechenblatt)", std::vector<std::string>(80, " "));
-    ASSERT_TRUE(printer.endDoc());
-    QFile pdf(path);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray content = pdf.readAll();
-    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
+    printer.setFont("Courier New", 18);
+    for (const std::string& line : lines) printer.printLine(line);
+    if (!printer.endDoc())
+        return {};
+    return pdf_reading::pages(path);
+}
 
-    // A line with something on it after them still goes onto a next page.
-    std::vector<std::string> lines(80, " ");
-    lines.push_back("  742");
-    const QString two = dir.filePath("zwei.pdf");
-    printer.setOutputFile(two.toStdString());
-    sheets::seiteDrucken(printer, "Minuskolonne (Rechenblatt)", lines);
-    ASSERT_TRUE(printer.endDoc());
-    QFile second(two);
-    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
-    const QByteArray secondContent = second.readAll();
-    EXPECT_EQ(secondContent.count("/Type /Page\n") + secondContent.count("/Type /Page\r"), 2);
-    EXPECT_TRUE(pdfText(two).contains(QStringLiteral("742")));
+std::vector<std::string> numberedLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back("Zeile " + std::to_string(i));
+    return lines;
+}
+
+TEST(SheetPdf, BlankLinesPastThePageEndStartNoEmptyPage) {
+    QTemporaryDir dir;
+    // Far more blank lines than a page holds, after a heading.
+    std::vector<std::string> lines{"", "Minuskolonne (Rechenblatt)"};
+    lines.resize(82, " ");
+    const pdf_reading::Pages pages = printed(dir.filePath("blatt.pdf"), lines);
+    EXPECT_EQ(pages.sizes.size(), 1u);
+    ASSERT_EQ(pages.rows.size(), 1u);
+    EXPECT_EQ(pages.rows[0].words, "Minuskolonne (Rechenblatt)");
+}
+
+TEST(SheetPdf, BlankLinesBeforeTextKeepTheirRoomAcrossThePageEnd) {
+    QTemporaryDir dir;
+    // Every line with text: the first row of the second page tells how many a
+    // page holds.
+    const std::vector<std::string> reference = numberedLines(120);
+    const pdf_reading::Pages full = printed(dir.filePath("voll.pdf"), reference);
+    ASSERT_EQ(full.rows.size(), reference.size());
+    const auto secondPage = std::find_if(full.rows.begin(), full.rows.end(),
+                                         [](const pdf_reading::Row& row) { return row.page == 1; });
+    ASSERT_NE(secondPage, full.rows.end());
+    const int perPage = static_cast<int>(secondPage - full.rows.begin());
+
+    // Blank lines around the page end, at its very top, and one at the end of
+    // the sheet, each on its own: every line with text stays where it stood.
+    for (const std::vector<int>& blanks : std::vector<std::vector<int>>{
+             {perPage - 2, perPage - 1, perPage, perPage + 1}, {perPage}, {perPage - 1}}) {
+        std::vector<std::string> lines = reference;
+        for (int blank : blanks) lines[static_cast<std::size_t>(blank)] = " ";
+        const pdf_reading::Pages pages = printed(dir.filePath("luecken.pdf"), lines);
+        ASSERT_EQ(pages.sizes.size(), full.sizes.size());
+        std::size_t row = 0;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (lines[line] == " ")
+                continue;
+            ASSERT_LT(row, pages.rows.size());
+            EXPECT_EQ(pages.rows[row].words, lines[line]);
+            EXPECT_EQ(pages.rows[row].page, full.rows[line].page) << lines[line];
+            EXPECT_NEAR(pages.rows[row].top, full.rows[line].top, 0.5) << lines[line];
+            ++row;
+        }
+    }
+
+    // Blank lines from the page end to the end of the sheet start no page.
+    std::vector<std::string> shorter(reference.begin(), reference.begin() + perPage - 1);
+    shorter.resize(static_cast<std::size_t>(perPage) + 3, " ");
+    const pdf_reading::Pages trailing = printed(dir.filePath("ende.pdf"), shorter);
+    EXPECT_EQ(trailing.sizes.size(), 1u);
+    EXPECT_EQ(trailing.rows.size(), static_cast<std::size_t>(perPage) - 1);
 }
 
 TEST(SheetPdf, TheLastDocumentCanBeSavedAgainAsPdf) {
@@ -94,12 +129,12 @@ TEST(SheetPdf, TheLastDocumentCanBeSavedAgainAsPdf) {
     ASSERT_TRUE(printer.endDoc());
     const QString saved = dir.filePath("Rechenblatt.pdf");
     ASSERT_TRUE(printer.saveAsPdf(saved.toStdString()));
-    const QString text = pdfText(saved);
+    const QString text = pdf_reading::text(saved);
     EXPECT_TRUE(text.contains(QStringLiteral("Minuskolonne (Rechenblatt)")));
     EXPECT_TRUE(text.contains(QString::fromStdString(sheet[0]).trimmed()));
     EXPECT_FALSE(text.contains(QString::fromStdString(sheet[3]).trimmed()))
         << "the results stay blank";
-    EXPECT_EQ(text, pdfText(dir.filePath("erste.pdf")));
+    EXPECT_EQ(text, pdf_reading::text(dir.filePath("erste.pdf")));
 
     EXPECT_FALSE(printer.saveAsPdf("/nonexistent-folder/Rechenblatt.pdf"));
     EXPECT_FALSE(printer.saveAsPdf(""));
@@ -129,10 +164,7 @@ TEST(InfoPictures, TheCrossIsBuiltIn) {
 // The trainer with the real renderer; the dialogs, printer and clipboard are fakes.
 class RenderedSheet : public ::testing::Test {
   protected:
-    void SetUp() override {
-        windows_.show(form_);
-        demo::settle();
-    }
+    void SetUp() override { rendered_.start(); }
     void click(const rt::Control& c) {
         QWidget* widget = window().widgetOf(c);
         ASSERT_NE(widget, nullptr) << c.name;
@@ -146,12 +178,11 @@ class RenderedSheet : public ::testing::Test {
     }
     rtqt::FormWindow& window() { return *renderer_.windowOf(form_); }
 
-    fakes::Fakes fakes_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rt::Services services_{fakes_.dialogs, fakes_.printer, fakes_.clipboard,
-                           fakes_.random,  fakes_.clock,   windows_};
-    trainer::Form2 form_{services_};
+    demo::RenderedTrainer rendered_;
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    rt::FormHost& windows_ = rendered_.windows;
+    trainer::Form2& form_ = rendered_.form;
 };
 
 bool within(QWidget* widget, QWidget* ancestor) {

@@ -1,6 +1,9 @@
 // The windows beside the trainer declare no control that their list forgets.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
+
 #include "fakes/fakes.h"
 #include "games/form4.h"
 #include "games/memo.h"
@@ -14,27 +17,28 @@ struct Surroundings {
     fakes::Fakes f;
     rt::Form trainer{"Form2", 7845, 5685};
     games::Modul1 modul1;
+
+    // The window as the trainer makes it: the games also know the trainer.
+    template <class Window>
+    std::unique_ptr<Window> make() {
+        if constexpr (std::is_constructible_v<Window, rt::Services&>)
+            return std::make_unique<Window>(f.services);
+        else
+            return std::make_unique<Window>(f.services, trainer, modul1);
+    }
 };
 
-TEST(WindowControls, TheInfoWindowListsEveryControlItDeclares) {
-    Surroundings s;
-    rt::ControlCensus census;
-    const info::ZOBLABEL form(s.f.services);
-    control_check::expectEveryDeclaredControlListed(form, sizeof form, census);
-}
+template <class Window>
+class WindowControls : public ::testing::Test {};
 
-TEST(WindowControls, TheCatchingGameListsEveryControlItDeclares) {
-    Surroundings s;
-    rt::ControlCensus census;
-    const games::Form4 form(s.f.services, s.trainer, s.modul1);
-    control_check::expectEveryDeclaredControlListed(form, sizeof form, census);
-}
+using Windows = ::testing::Types<info::ZOBLABEL, games::Form4, games::Memo>;
+TYPED_TEST_SUITE(WindowControls, Windows);
 
-TEST(WindowControls, TheMemoryGameListsEveryControlItDeclares) {
+TYPED_TEST(WindowControls, ListEveryControlTheyDeclare) {
     Surroundings s;
     rt::ControlCensus census;
-    const games::Memo form(s.f.services, s.trainer, s.modul1);
-    control_check::expectEveryDeclaredControlListed(form, sizeof form, census);
+    const auto form = s.make<TypeParam>();
+    control_check::expectEveryDeclaredControlListed(*form, sizeof(TypeParam), census);
 }
 
 }  // namespace

@@ -197,6 +197,7 @@ TEST_F(SheetWindow, TheExerciseSheetPrintsFortyOneLinesWithTheResultsBlank) {
     const std::vector<std::string>& printed = f.printer.lastDocument;
     ASSERT_EQ(printed.size(), 41u);
     EXPECT_EQ(printed[1], "Minuskolonne (Rechenblatt)");
+    EXPECT_EQ(f.printer.jobName, "Minuskolonne – Rechenblatt");
     EXPECT_EQ(f.printer.fontName, "Courier New");
     for (int i = 0; i < 37; ++i) {
         const bool result = i == 3 || i == 10 || i == 17 || i == 25 || i == 33;
@@ -217,6 +218,7 @@ TEST_F(SheetWindow, TheSolutionSheetPrintsEveryLine) {
     const std::vector<std::string>& printed = f.printer.lastDocument;
     ASSERT_EQ(printed.size(), 41u);
     EXPECT_EQ(printed[1], "Minuskolonne (Lösungsblatt)");
+    EXPECT_EQ(f.printer.jobName, "Minuskolonne – Lösungsblatt");
     EXPECT_EQ(std::vector<std::string>(printed.begin() + 4, printed.end()), form.Liste5.lines);
     EXPECT_EQ(f.dialogs.boxes.back(),
               fakes::okBox("Das Lösungsblatt wird gedruckt ...\r\r", "Drucken"));

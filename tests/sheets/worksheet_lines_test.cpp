@@ -8,7 +8,7 @@
 #include "fakes/fakes.h"
 #include "runtime/clock_random.h"
 #include "sheet_fixture.h"
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 
 namespace {
 

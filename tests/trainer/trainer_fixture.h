@@ -18,19 +18,7 @@ struct TrainerOnFakes {
     trainer::Form2 form{f.services};
 
     // Queues the draws that make minuend a, subtrahend b and top row c.
-    void queueSubtraction(int a, int b, int c = 999) {
-        using fakes::FakeRandom;
-        auto& v = f.random.values;
-        v.push_back(FakeRandom::pick(a / 100, 5, 5));
-        v.push_back(FakeRandom::pick(a / 10 % 10, 10));
-        v.push_back(FakeRandom::pick(a % 10, 10));
-        v.push_back(FakeRandom::pick(b / 100, 4, 1));
-        v.push_back(FakeRandom::pick(b / 10 % 10, 10));
-        v.push_back(FakeRandom::pick(b % 10, 10));
-        v.push_back(FakeRandom::pick(c / 100, 5, 5));
-        v.push_back(FakeRandom::pick(c / 10 % 10, 10));
-        v.push_back(FakeRandom::pick(c % 10, 10));
-    }
+    void queueSubtraction(int a, int b, int c = 999) { fakes::queueSubtraction(f.random, a, b, c); }
 
     // A new one-subtrahend exercise a - b on the board.
     void showSubtraction(int a, int b, int c = 999) {

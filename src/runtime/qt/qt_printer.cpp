@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "runtime/qt/cups_answer.h"
 #include "runtime/qt/qt_conversions.h"
 
 namespace rtqt {
@@ -20,27 +21,53 @@ QFont printerFont(const std::string& name, double size) {
     return font;
 }
 
+// The printer the system names as its default, or else the first it knows;
+// null when there is none (or the print scheduler does not answer).
+QPrinterInfo defaultQueue() {
+    QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) {
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (!names.isEmpty())
+            name = names.first();
+    }
+    return name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
+}
+
+bool blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+// Ends the document, which hands it to the queue when it goes to one; false when
+// the pages could not be made or the queue did not take them.
+bool finish(QPainter& painter, bool toQueue) {
+    return painter.end() && !(toQueue && cupsRefusedLastRequest());
+}
+
 }  // namespace
 
+void QtPrinter::setJobName(const std::string& name) {
+    document_.jobName = name;
+}
+
 void QtPrinter::setFont(const std::string& name, double size) {
-    steps_.push_back({Step::Kind::Font, name, size, 0});
+    document_.steps.push_back({Step::Kind::Font, name, size, 0});
 }
 
 void QtPrinter::setCurrentX(int x) {
-    steps_.push_back({Step::Kind::X, {}, 0, x});
+    document_.steps.push_back({Step::Kind::X, {}, 0, x});
 }
 
 void QtPrinter::setCurrentY(int y) {
-    steps_.push_back({Step::Kind::Y, {}, 0, y});
+    document_.steps.push_back({Step::Kind::Y, {}, 0, y});
 }
 
 void QtPrinter::printLine(const std::string& text) {
-    steps_.push_back({Step::Kind::Line, text, 0, 0});
+    document_.steps.push_back({Step::Kind::Line, text, 0, 0});
 }
 
 bool QtPrinter::endDoc() {
-    lastDocument_ = std::move(steps_);
-    steps_.clear();
+    lastDocument_ = std::move(document_);
+    document_ = {};
     return render(lastDocument_, outputFile_);
 }
 
@@ -48,19 +75,38 @@ bool QtPrinter::saveAsPdf(const std::string& path) {
     return !path.empty() && render(lastDocument_, path);
 }
 
-bool QtPrinter::render(const std::vector<Step>& steps, const std::string& pdfPath) {
+bool QtPrinter::render(const Document& document, const std::string& pdfPath) {
     // With no printer installed Qt would quietly make a PDF without a name.
-    if (pdfPath.empty() && QPrinterInfo::availablePrinterNames().isEmpty())
+    const QPrinterInfo queue = defaultQueue();
+    if (pdfPath.empty() && queue.isNull())
         return false;
 
     QPrinter printer(QPrinter::HighResolution);
-    if (!pdfPath.empty()) {
+    if (pdfPath.empty()) {
+        printer.setPrinterName(queue.printerName());
+    } else {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(toQString(pdfPath));
     }
+    // Qt starts every document on A4 whatever paper the queue holds; a file made
+    // instead of a print gets the pages the printer would have printed.
+    if (!queue.isNull() && queue.defaultPageSize().isValid())
+        printer.setPageSize(queue.defaultPageSize());
+    printer.setDocName(toQString(document.jobName));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+
+    // Blank lines after the last line with text start no page: a sheet ending in
+    // blank lines must not cost a blank sheet of paper. Blank lines before text
+    // keep their room, on the next page if need be, since a blank line may be the
+    // space left for an answer.
+    const std::vector<Step>& steps = document.steps;
+    std::size_t lastText = steps.size();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].kind == Step::Kind::Line && !blank(toQString(steps[i].text)))
+            lastText = i;
+    }
 
     const double unitsPerTwip = printer.resolution() / kTwipsPerInch;
     const double pageHeight = painter.device()->height();
@@ -68,7 +114,8 @@ bool QtPrinter::render(const std::vector<Step>& steps, const std::string& pdfPat
     painter.setFont(font);
     double x = 0;
     double y = 0;
-    for (const Step& step : steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
         switch (step.kind) {
             case Step::Kind::Font:
                 font = printerFont(step.text, step.size);
@@ -82,21 +129,14 @@ bool QtPrinter::render(const std::vector<Step>& steps, const std::string& pdfPat
                 break;
             case Step::Kind::Line: {
                 const QFontMetricsF metrics(font, &printer);
-                const QString text = toQString(step.text);
-                // Empty lines that run past the end of a page are left out rather
-                // than starting a page of their own: a sheet ending in blank lines
-                // must not cost a blank sheet of paper.
-                const bool blank = text.trimmed().isEmpty();
                 if (y > 0 && y + metrics.height() > pageHeight) {
-                    if (blank) {
-                        y += metrics.lineSpacing();
-                        x = 0;
-                        break;
-                    }
+                    if (lastText == steps.size() || i > lastText)
+                        return finish(painter, pdfPath.empty());
                     printer.newPage();
                     y = 0;
                 }
-                if (!blank)
+                const QString text = toQString(step.text);
+                if (!blank(text))
                     painter.drawText(QPointF(x, y + metrics.ascent()), text);
                 // Like a printed line, the next one starts at the left edge.
                 y += metrics.lineSpacing();
@@ -105,7 +145,7 @@ bool QtPrinter::render(const std::vector<Step>& steps, const std::string& pdfPat
             }
         }
     }
-    return painter.end();
+    return finish(painter, pdfPath.empty());
 }
 
 }  // namespace rtqt

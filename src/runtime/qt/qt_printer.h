@@ -15,6 +15,7 @@ class QtPrinter final : public rt::Printer {
     // Prints into this PDF file instead of the default printer.
     void setOutputFile(const std::string& pdfPath) { outputFile_ = pdfPath; }
 
+    void setJobName(const std::string& name) override;
     void setFont(const std::string& name, double size) override;
     void setCurrentX(int x) override;
     void setCurrentY(int y) override;
@@ -30,12 +31,17 @@ class QtPrinter final : public rt::Printer {
         double size = 0;
         int position = 0;
     };
-    // Lays the steps out on the pages of the default printer, or of a PDF file
-    // when a path is given; false when the pages could not be made.
-    static bool render(const std::vector<Step>& steps, const std::string& pdfPath);
+    struct Document {
+        std::string jobName;
+        std::vector<Step> steps;
+    };
+    // Lays the document out on the pages of the default printer, or of a PDF file
+    // when a path is given; false when the pages could not be made or the
+    // printer's queue did not take them.
+    static bool render(const Document& document, const std::string& pdfPath);
 
-    std::vector<Step> steps_;
-    std::vector<Step> lastDocument_;
+    Document document_;
+    Document lastDocument_;
     std::string outputFile_;
 };
 

@@ -55,11 +55,6 @@ CommonLook commonLook(const Form& form, const Control& c, const std::string& sho
     return common;
 }
 
-template <class Kind>
-const Kind& as(const Control& c) {
-    return static_cast<const Kind&>(c);
-}
-
 }  // namespace
 
 LabelLook labelLook(const Label& label, CommonLook common) {
@@ -117,26 +112,27 @@ TimerLook timerLook(const Timer& timer) {
 ControlLook lookOf(const Form& form, const Control& c) {
     switch (c.kind) {
         case Kind::Label:
-            return labelLook(as<Label>(c), commonLook(form, c, as<Label>(c).caption));
+            return labelLook(*rt::as<Label>(c), commonLook(form, c, rt::as<Label>(c)->caption));
         case Kind::CommandButton:
-            return buttonLook(as<CommandButton>(c),
-                              commonLook(form, c, as<CommandButton>(c).caption));
+            return buttonLook(*rt::as<CommandButton>(c),
+                              commonLook(form, c, rt::as<CommandButton>(c)->caption));
         case Kind::PictureBox:
-            return pictureLook(as<PictureBox>(c), commonLook(form, c, ""));
+            return pictureLook(*rt::as<PictureBox>(c), commonLook(form, c, ""));
         case Kind::ListBox:
-            return listLook(as<ListBox>(c), commonLook(form, c, ""));
+            return listLook(*rt::as<ListBox>(c), commonLook(form, c, ""));
         case Kind::CheckBox:
-            return checkLook(as<CheckBox>(c), commonLook(form, c, as<CheckBox>(c).caption));
+            return checkLook(*rt::as<CheckBox>(c),
+                             commonLook(form, c, rt::as<CheckBox>(c)->caption));
         case Kind::ScrollBar:
-            return scrollLook(as<ScrollBar>(c), commonLook(form, c, ""));
+            return scrollLook(*rt::as<ScrollBar>(c), commonLook(form, c, ""));
         case Kind::Shape:
-            return shapeLook(as<Shape>(c), commonLook(form, c, ""));
+            return shapeLook(*rt::as<Shape>(c), commonLook(form, c, ""));
         case Kind::Line:
-            return lineLook(as<Line>(c), commonLook(form, c, ""));
+            return lineLook(*rt::as<Line>(c), commonLook(form, c, ""));
         case Kind::Timer:
             break;
     }
-    return timerLook(as<Timer>(c));
+    return timerLook(*rt::as<Timer>(c));
 }
 
 FormLook formLook(const Form& form) {

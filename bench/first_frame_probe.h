@@ -1,5 +1,7 @@
 #pragma once
-// Start-up measurement for bench/: with MINUSKOLONNE_BENCH=1 the program prints
+// Start-up measurement for bench/, built only into the benchmark's own copy of
+// the program (minuskolonne_probe), never into the shipped one: with
+// MINUSKOLONNE_BENCH=1 the program prints
 // the moment its first frame has been painted (CLOCK_MONOTONIC, ns) and its peak
 // resident size, then quits; with MINUSKOLONNE_BENCH=stay it prints and keeps
 // running, so that its idle CPU use can be sampled. Header only, so that the

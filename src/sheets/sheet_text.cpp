@@ -1,4 +1,4 @@
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // switch is ticked) or copy it to the clipboard.
 #include <string>
 
-#include "sheets/worksheet.h"
+#include "sheets/sheet_text.h"
 #include "trainer/form2.h"
 
 namespace trainer {
@@ -76,6 +76,8 @@ void Form2::blattDrucken(bool mitLoesungen) {
         return;
 
     rt::Printer& printer = services_.printer;
+    // So that the queue shows which sheet is waiting.
+    printer.setJobName("Minuskolonne – " + blatt);
     sheets::seiteDrucken(printer, "Minuskolonne (" + blatt + ")",
                          mitLoesungen ? Liste5.lines : sheets::aufgabenblatt(Liste5.lines));
     if (printer.endDoc()) {
@@ -86,7 +88,8 @@ void Form2::blattDrucken(bool mitLoesungen) {
 }
 
 void Form2::alsPdfAnbieten(const std::string& blatt, const std::string& dateiname) {
-    // No printer took the page: it can still be kept as a file and printed later.
+    // No printer took the page, or its queue refused it: it can still be kept as a
+    // file and printed later.
     const rt::Answer answer = services_.dialogs.msgBox(
         {"Das " + blatt +
              " konnte nicht gedruckt werden, weil kein Drucker bereit ist.\r\r"

@@ -1,0 +1,47 @@
+#pragma once
+// The trainer window on the real renderer, shown as the program shows it at
+// start. The printer, clipboard, random source and clock are fakes; the boxes are
+// fakes too, or Qt's real ones where a test wants to meet them as the child does.
+
+#include <QWidget>
+
+#include "demo_form.h"
+#include "fakes/fakes.h"
+#include "runtime/host/form_host.h"
+#include "runtime/qt/form_renderer.h"
+#include "runtime/qt/form_window.h"
+#include "runtime/qt/qt_dialogs.h"
+#include "trainer/form2.h"
+
+namespace demo {
+
+enum class Boxes { Fake, Real };
+
+struct RenderedTrainer {
+    explicit RenderedTrainer(Boxes boxes = Boxes::Fake)
+        : services{boxes == Boxes::Real ? static_cast<rt::Dialogs&>(qtDialogs) : fakes.dialogs,
+                   fakes.printer,
+                   fakes.clipboard,
+                   fakes.random,
+                   fakes.clock,
+                   windows} {}
+
+    // Shown, as main() shows it; its first activation puts up an exercise.
+    void start() {
+        windows.show(form);
+        settle();
+    }
+    rtqt::FormWindow& windowOf(const rt::Form& shown) { return *renderer.windowOf(shown); }
+    QWidget* widgetOf(const rt::Form& shown, const rt::Control& control) {
+        return windowOf(shown).widgetOf(control);
+    }
+
+    fakes::Fakes fakes;
+    rtqt::FormRenderer renderer;
+    rt::FormHost& windows = renderer.host();
+    rtqt::QtDialogs qtDialogs{renderer};
+    rt::Services services;
+    trainer::Form2 form{services};
+};
+
+}  // namespace demo
