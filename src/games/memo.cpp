@@ -46,10 +46,6 @@ void Memo::Form_Load() {
     rt::placeOnScreen(*this, services_.windows);
 }
 
-void Memo::Form_Activate() {
-    services_.windows.setFocus(karte(fokuskarte));
-}
-
 void Memo::Form_KeyDown(int keyCode, int shift) {
     if ((shift & (rt::kAltMask | rt::kCtrlMask)) != 0)
         return;
@@ -61,6 +57,7 @@ void Memo::Form_KeyDown(int keyCode, int shift) {
                     fokuskarte = n;
             }
             rahmenSetzen();
+            // The card in focus takes the window's focus, so a screen reader names it.
             services_.windows.setFocus(karte(fokuskarte));
         }
     } else if (keyCode == rt::kKeyReturn || keyCode == rt::kKeySpace) {

@@ -28,8 +28,6 @@ class Memo : public rt::Form {
     Memo(rt::Services& services, rt::Form& trainer, Modul1& modul1);
 
     void Form_Load() override;
-    // The card in focus takes the focus of the window, so a screen reader names it.
-    void Form_Activate() override;
     // Arrows move the focus frame, Enter and Space turn the card in it, Esc leaves.
     void Form_KeyDown(int keyCode, int shift = 0) override;
     // The title bar's close box leaves the game as "ENDE" does.

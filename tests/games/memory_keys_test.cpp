@@ -54,9 +54,10 @@ TEST_F(MemoryKeys, TheCardInFocusGetsTheFocusForScreenReaders) {
     EXPECT_EQ(f.windows.calls.back(), "focus:Bezeichnung2");
     press(rt::kKeyRight);
     EXPECT_EQ(f.windows.calls.back(), "focus:Bezeichnung11");
+    // Coming into the game changes nothing, the focus included.
     f.windows.calls.clear();
     game.Form_Activate();
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"focus:Bezeichnung11"}));
+    EXPECT_TRUE(f.windows.calls.empty());
 }
 
 TEST_F(MemoryKeys, TheFrameSurroundsTheCardInFocusWithinTheGapAroundIt) {
