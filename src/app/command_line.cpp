@@ -16,7 +16,25 @@ const char* const kHelp =
     "  -h, --help     zeigt diese Hilfe an\n"
     "  -v, --version  zeigt die Versionsnummer an\n"
     "\n"
-    "Die üblichen Optionen von Qt-Programmen (-platform, -style, ...) gelten auch.\n";
+    "Die üblichen Optionen von Qt-Programmen (-platform, -style, ...) gelten auch.\n"
+    "\n"
+    "Tasten (alles geht auch ohne Maus):\n"
+    "  Übungsfenster, solange kein Feld gewählt ist:\n"
+    "    Tab, Umschalt+Tab  nächstes, voriges freies Feld wählen (von rechts\n"
+    "                       nach links, wie gerechnet wird)\n"
+    "    Pfeiltasten        das nächste freie Feld in dieser Richtung wählen\n"
+    "    Eingabe            die Belohnung nehmen\n"
+    "    Alt+E Ende, Alt+H Hilfe, Alt+1 \"-\", Alt+2 \"- -\", Alt+L Lücke,\n"
+    "    Alt+B Blatt, Alt+I Info\n"
+    "    beim Blatt: Alt+B Abbruch, Alt+A Aufgaben drucken,\n"
+    "    Alt+L Lösungen drucken, Alt+K Kopieren\n"
+    "  Ist ein Feld gewählt, zählt nur die richtige Ziffer (obere Zifferntasten);\n"
+    "  jede andere Taste ist ein Fehler.\n"
+    "  Programm-Info: Eingabe, Esc schließen; Leertaste schaltet den Druckmodus.\n"
+    "  Zahlfange: Pfeiltasten steuern das Kreuz, Esc beendet; Tab geht von ENDE\n"
+    "    zu den Pfeilen und zum Tempo-Regler; Eingabe, Leertaste drücken ENDE.\n"
+    "  Memory: Pfeiltasten bewegen den Rahmen, Eingabe oder Leertaste dreht die\n"
+    "    Karte um, Esc beendet.\n";
 
 // The options QApplication takes for itself; accepted here so that they reach it.
 void acceptQtOptions(QCommandLineParser& parser) {

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "runtime/conversions.h"
+#include "runtime/keyboard.h"
 #include "runtime/placement.h"
 
 namespace games {
-
-namespace {
-constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyEsc = 27;
-}  // namespace
 
 Form4::Form4(rt::Services& services, rt::Form& trainer, Modul1& modul1)
     : rt::Form("Form4", 7245, 5085), services_(services), trainer_(trainer), m_(modul1) {
@@ -24,6 +21,11 @@ Form4::Form4(rt::Services& services, rt::Form& trainer, Modul1& modul1)
     addControls({&Befehl1, &Bild1, &Bild2, &Bild3, &Bild4, &HBildlauf1, &Bezeichnung3, &Figur1,
                  &Bezeichnung1, &Bezeichnung2, &Figur2, &Zeit1});
     nameForScreenReaders();
+    // Tab goes round these in this order, and the focus starts on "ENDE".
+    for (rt::Control* c : std::initializer_list<rt::Control*>{&Befehl1, &Bild1, &Bild2, &Bild3,
+                                                              &Bild4, &HBildlauf1}) {
+        c->tabStop = true;
+    }
 
     Befehl1.onClick = [this] { Befehl1_Click(); };
     Bild1.onClick = [this] { Bild1_Click(); };
@@ -39,17 +41,17 @@ void Form4::Form_Activate() {
     rt::placeOnScreen(*this, services_.windows);
 }
 
-void Form4::Form_KeyDown(int keyCode) {
+void Form4::Form_KeyDown(int keyCode, int /*shift*/) {
     // Each test on its own; the key still reaches the control with the focus.
-    if (keyCode == kKeyUp)
+    if (keyCode == rt::kKeyUp)
         Bild2_Click();
-    if (keyCode == kKeyDown)
+    if (keyCode == rt::kKeyDown)
         Bild3_Click();
-    if (keyCode == kKeyLeft)
+    if (keyCode == rt::kKeyLeft)
         Bild1_Click();
-    if (keyCode == kKeyRight)
+    if (keyCode == rt::kKeyRight)
         Bild4_Click();
-    if (keyCode == kKeyEsc)
+    if (keyCode == rt::kKeyEscape)
         Befehl1_Click();
 }
 

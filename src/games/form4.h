@@ -29,7 +29,7 @@ class Form4 : public rt::Form {
     Form4(rt::Services& services, rt::Form& trainer, Modul1& modul1);
 
     void Form_Activate() override;
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int keyCode, int shift = 0) override;
     // The title bar's close box asks the quit question, as Esc does.
     void Form_Unload(bool& cancel) override;
 

@@ -1,7 +1,10 @@
 #include "games/memo.h"
 
+#include <vector>
+
 #include "runtime/colours.h"
 #include "runtime/conversions.h"
+#include "runtime/keyboard.h"
 #include "runtime/placement.h"
 
 namespace games {
@@ -31,6 +34,9 @@ Memo::Memo(rt::Services& services, rt::Form& trainer, Modul1& modul1)
         addControls({&karte(n)});
         karte(n).onClick = [this, n] { Bezeichnung_Click(n); };
     }
+    // In front of the cards, which it surrounds.
+    addControls({&fokuskante, &fokusrahmen});
+    rahmenSetzen();
     Befehl1.onClick = [this] { Befehl1_Click(); };
     Befehl2.onClick = [this] { Befehl2_Click(); };
     nameForScreenReaders();
@@ -38,6 +44,38 @@ Memo::Memo(rt::Services& services, rt::Form& trainer, Modul1& modul1)
 
 void Memo::Form_Load() {
     rt::placeOnScreen(*this, services_.windows);
+}
+
+void Memo::Form_KeyDown(int keyCode, int shift) {
+    if ((shift & (rt::kAltMask | rt::kCtrlMask)) != 0)
+        return;
+    if (auto richtung = rt::arrowDirection(keyCode)) {
+        const std::vector<const rt::Control*> alle(karten_.begin(), karten_.end());
+        if (const rt::Control* ziel = rt::nearestInDirection(karte(fokuskarte), alle, *richtung)) {
+            for (int n = 1; n <= kCards; ++n) {
+                if (&karte(n) == ziel)
+                    fokuskarte = n;
+            }
+            rahmenSetzen();
+            // The card in focus takes the window's focus, so a screen reader names it.
+            services_.windows.setFocus(karte(fokuskarte));
+        }
+    } else if (keyCode == rt::kKeyReturn || keyCode == rt::kKeySpace) {
+        Bezeichnung_Click(fokuskarte);
+    } else if (keyCode == rt::kKeyEscape) {
+        Befehl1_Click();
+    }
+}
+
+void Memo::rahmenSetzen() {
+    const rt::Label& k = karte(fokuskarte);
+    for (auto [frame, outset] :
+         {std::pair{&fokusrahmen, kFocusOuter}, {&fokuskante, kFocusInner}}) {
+        frame->left = k.left - outset;
+        frame->top = k.top - outset;
+        frame->width = k.width + 2 * outset;
+        frame->height = k.height + 2 * outset;
+    }
 }
 
 void Memo::Form_Unload(bool& cancel) {
@@ -162,6 +200,14 @@ rt::Label Memo::card(int n) {
                                 kCardTops[(n - 1) % 9], 2535, 495, 18, kWhite, kCardBlue);
     l.border = true;
     return l;
+}
+
+rt::Shape Memo::ring(std::string name, int outset, rt::Colour colour) {
+    rt::Shape s(std::move(name), 0, 0, outset, outset);
+    s.borderColor = colour;
+    s.borderWidth = 3;
+    s.filled = false;
+    return s;
 }
 
 rt::Shape Memo::kartenrahmen() {

@@ -18,12 +18,18 @@ namespace games {
 inline constexpr rt::Colour kCardBlue = rt::kLightBlue;  // face down, and the frame
 using rt::kWhite;
 inline constexpr int kCards = 18;
+// How far the two rings of the focus frame reach beyond the card, twips (15 per
+// pixel); each ring is 3 pixels wide and lies in the gap around the card.
+inline constexpr int kFocusOuter = 90;
+inline constexpr int kFocusInner = 45;
 
 class Memo : public rt::Form {
   public:
     Memo(rt::Services& services, rt::Form& trainer, Modul1& modul1);
 
     void Form_Load() override;
+    // Arrows move the focus frame, Enter and Space turn the card in it, Esc leaves.
+    void Form_KeyDown(int keyCode, int shift = 0) override;
     // The title bar's close box leaves the game as "ENDE" does.
     void Form_Unload(bool& cancel) override;
 
@@ -51,6 +57,11 @@ class Memo : public rt::Form {
               Bezeichnung10 = card(10), Bezeichnung11 = card(11), Bezeichnung12 = card(12),
               Bezeichnung13 = card(13), Bezeichnung14 = card(14), Bezeichnung15 = card(15),
               Bezeichnung16 = card(16), Bezeichnung17 = card(17), Bezeichnung18 = card(18);
+    // The focus frame around the card in focus: a black ring against the window and a
+    // white one against the card, so it stands out on every card colour.
+    rt::Shape fokusrahmen = ring("fokusrahmen", kFocusOuter, rt::kBlack);
+    rt::Shape fokuskante = ring("fokuskante", kFocusInner, kWhite);
+    int fokuskarte = 1;  // the card in focus, 1 to 18
 
     // --- state, out of sight; numbers as text ---
     std::string Bezeichnung20 = "0";  // "1" once the current game is dealt
@@ -67,6 +78,9 @@ class Memo : public rt::Form {
     std::string aufschrift(int n) const;
     static rt::Label card(int n);
     static rt::Shape kartenrahmen();
+    static rt::Shape ring(std::string name, int outset, rt::Colour colour);
+    // Puts the focus frame around the card in focus.
+    void rahmenSetzen();
 
     std::array<rt::Label*, kCards> karten_;
     rt::Services& services_;

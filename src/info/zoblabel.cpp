@@ -1,4 +1,5 @@
 #include "info/zoblabel.h"
+#include "runtime/keyboard.h"
 #include "runtime/placement.h"
 
 namespace info {
@@ -31,6 +32,16 @@ void ZOBLABEL::Form_Unload(bool& cancel) {
     // Closed through the title bar: the window goes, and the switch with it.
     services_.windows.hide(*this);
     cancel = false;
+}
+
+void ZOBLABEL::Form_KeyDown(int keyCode, int shift) {
+    if ((shift & (rt::kAltMask | rt::kCtrlMask)) != 0)
+        return;
+    if (keyCode == rt::kKeyReturn || keyCode == rt::kKeyEscape) {
+        Bezeichnung1_Click();
+    } else if (keyCode == rt::kKeySpace) {
+        Kontroll1.value = Kontroll1.value == 1 ? 0 : 1;
+    }
 }
 
 void ZOBLABEL::Bezeichnung1_Click() {

@@ -23,6 +23,9 @@ class ZOBLABEL : public rt::Form {
 
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
+    // Enter and Esc close the window as "O k a y" does; Space ticks or unticks
+    // the switch.
+    void Form_KeyDown(int keyCode, int shift = 0) override;
     void Bezeichnung1_Click();  // "O k a y"
     void Bild1_Click();         // the cross picture
 

@@ -94,6 +94,8 @@ struct Control {
     int height;
     bool visible = true;
     bool enabled = true;
+    // Takes the keyboard focus by Tab, in the order of the window's control list.
+    bool tabStop = false;
     // The picture box this control sits in; positions are then relative to it.
     Control* container = nullptr;
     // What a screen reader says: the name is the shown text, or this given name
@@ -138,6 +140,10 @@ struct CommandButton : Control {
     // A drag starts as soon as the button is pressed (four-way-arrow pointer);
     // such a button never raises a click.
     bool dragOnPress = false;
+    // Alt with this key (its key code: a capital letter or a top-row digit)
+    // clicks the button; shown underlined in the caption where the caption holds
+    // the letter. 0 for none.
+    int accessKey = 0;
 };
 
 struct PictureBox : Control {

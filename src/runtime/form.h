@@ -15,6 +15,11 @@ namespace rt {
 // Dialog: fixed like Fixed, with neither a minimise nor a maximise box.
 enum class BorderStyle { Fixed, Sizable, Dialog };
 
+// The keys held down with a pressed key, added together.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
 class Form {
   public:
     Form(std::string formName, int clientWidth, int clientHeight)
@@ -36,10 +41,11 @@ class Form {
     std::string icon;
     BorderStyle borderStyle = BorderStyle::Fixed;
 
-    // Window events. Form_KeyDown sees every key before any control does.
+    // Window events. Form_KeyDown sees every key before any control does; shift
+    // holds the masks above of Shift, Ctrl and Alt held with it.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
-    virtual void Form_KeyDown(int /*keyCode*/) {}
+    virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/ = 0) {}
     // Set cancel to true to keep the window open.
     virtual void Form_Unload(bool& /*cancel*/) {}
 

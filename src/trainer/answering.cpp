@@ -83,6 +83,7 @@ void Form2::zelleWaehlen(int code) {
     rt::Label& cell = antwortzelle(code);
     if (!cell.caption.empty())
         return;
+    tastenstelle = code;
     tasten.left = cell.left;
     tasten.top = cell.top;
     tastenzahl = erwartetBeiAuswahl(code);
@@ -99,6 +100,7 @@ void Form2::tasten_Click() {
 void Form2::auswahlBeenden() {
     tasten_Click();
     ltasten_Click();
+    tastenstelle = 0;
 }
 
 void Form2::tasten_DragDrop(const rt::Control& source) {
@@ -112,9 +114,13 @@ void Form2::tasten_DragDrop(const rt::Control& source) {
     auswahlRichtig();
 }
 
-void Form2::Form_KeyDown(int keyCode) {
-    if (tastenzahl.empty())
+void Form2::Form_KeyDown(int keyCode, int shift) {
+    // While a cell is selected every key is an answer, whatever it is and
+    // whatever is held with it; only without a selection do keys choose.
+    if (tastenzahl.empty()) {
+        ohneAuswahlTaste(keyCode, shift);
         return;
+    }
     // Only the digit keys of the main keyboard give digits; the space bar gives the
     // space that stands for the empty hundreds place of a two-digit difference.
     const std::string key = rt::chr(keyCode);

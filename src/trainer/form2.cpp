@@ -30,6 +30,7 @@ Form2::Form2(rt::Services& services) : rt::Form("Form2", 7845, 5685), services_(
     addControls({&Bild3, &Befehl16, &Befehl17, &Befehl18, &Befehl19, &Liste5});
 
     nameForScreenReaders();
+    giveAccessKeys();
 
     Befehl1.onClick = [this] { Befehl1_Click(); };
     Befehl15.onClick = [this] { Befehl15_Click(); };
@@ -67,6 +68,23 @@ Form2::Form2(rt::Services& services) : rt::Form("Form2", 7845, 5685), services_(
 
     Bezeichnung26.onClick = [this] { Bezeichnung26_Click(); };
     Bezeichnung28.onClick = [this] { Bezeichnung28_Click(); };
+}
+
+void Form2::giveAccessKeys() {
+    // Each button's first letter where it is free among the buttons in sight at
+    // the same time; the sheet panel covers the top row while it is shown. The two
+    // layout buttons show no letter: Alt+1 and Alt+2, their number of subtrahends.
+    Befehl1.accessKey = 'E';
+    Befehl15.accessKey = 'H';
+    Befehl21.accessKey = '1';
+    Befehl20.accessKey = '2';
+    Befehl13.accessKey = 'L';
+    Befehl14.accessKey = 'B';
+    Befehl12.accessKey = 'I';
+    Befehl16.accessKey = 'B';  // "Abbruch": its A belongs to "Aufgaben drucken"
+    Befehl17.accessKey = 'A';
+    Befehl18.accessKey = 'L';
+    Befehl19.accessKey = 'K';
 }
 
 void Form2::Form_Activate() {

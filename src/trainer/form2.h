@@ -16,6 +16,7 @@
 #include "runtime/colours.h"
 #include "runtime/form.h"
 #include "runtime/form_slot.h"
+#include "runtime/keyboard.h"
 #include "runtime/make_controls.h"
 #include "runtime/services.h"
 
@@ -59,7 +60,7 @@ class Form2 : public rt::Form {
 
     // --- window (form2.cpp) ---
     void Form_Activate() override;
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int keyCode, int shift = 0) override;
     void Form_Unload(bool& cancel) override;
     void Befehl1_Click();   // "Ende"
     void Befehl15_Click();  // "Hilfe"
@@ -233,8 +234,11 @@ class Form2 : public rt::Form {
     std::string behalte2;             // carries of Liste2
     std::string tastenzahl;           // character expected in the selected cell; "" none
     std::string tastenwert;           // code of the selected cell; "" none
-    std::string Bezeichnung15;        // errors; "" reads 0
-    std::string Bezeichnung16;        // points; "" reads 0
+    // The code of the cell last selected in this exercise, 0 for none: Tab and
+    // the arrow keys go on from there once the selection has ended.
+    int tastenstelle = 0;
+    std::string Bezeichnung15;  // errors; "" reads 0
+    std::string Bezeichnung16;  // points; "" reads 0
 
     // --- the games, made on first use and only hidden when left ---
     games::Modul1 modul1;
@@ -255,6 +259,8 @@ class Form2 : public rt::Form {
   private:
     // Names and roles for screen readers.
     void nameForScreenReaders();
+    // Alt with a letter for the buttons of the top row and of the sheet panel.
+    void giveAccessKeys();
     // Board answer cells by their code 1 to 5.
     rt::Label& antwortzelle(int code);
     std::string erwartetBeiAuswahl(int code) const;
@@ -262,6 +268,17 @@ class Form2 : public rt::Form {
     std::string differenzzeile() const;
     std::string behalte() const;
     void zelleWaehlen(int code);
+    bool lueckeFrei(int n);
+    // --- keys while no cell is selected (keyboard.cpp) ---
+    void ohneAuswahlTaste(int keyCode, int shift);
+    // The free cells of the board in view, in the order of the column method.
+    std::vector<int> tastenfolge();
+    bool tastenfrei(int code);
+    rt::Label& zelleMitCode(int code);
+    void zelleMitCodeWaehlen(int code);
+    void zelleWeiter(bool vorwaerts);
+    void zelleInRichtung(rt::Direction richtung);
+    void belohnungNehmen();
     void zifferAblegen(int code, const rt::Control& source);
     // A new exercise ends any selection on either board, so the next digit is
     // never judged against the exercise before.

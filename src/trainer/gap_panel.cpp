@@ -113,11 +113,17 @@ void Form2::lueckenaufgabe() {
     }
 }
 
+bool Form2::lueckeFrei(int n) {
+    return luecken()[static_cast<std::size_t>(n - 1)]->caption ==
+           kGapCells[static_cast<std::size_t>(n - 1)].blank;
+}
+
 void Form2::luecke_Click(int n) {
     const GapCell& where = kGapCells[static_cast<std::size_t>(n - 1)];
     rt::Label& cell = *luecken()[static_cast<std::size_t>(n - 1)];
-    if (cell.caption != where.blank)
+    if (!lueckeFrei(n))
         return;
+    tastenstelle = kGapCodeOffset + n;
     ltasten.left = cell.left;
     ltasten.top = cell.top;
     tastenzahl = characterOf(lineOf(Liste2, where.line), where.character);

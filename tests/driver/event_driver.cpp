@@ -133,6 +133,11 @@ int keyCode(std::uint32_t what) {
     return static_cast<int>((what / 10) % 256);
 }
 
+// Shift, Ctrl and Alt, held with any key but a digit or the space bar.
+int shiftOf(std::uint32_t what) {
+    return what % 10 < 7 ? 0 : static_cast<int>((what / 2560) % 8);
+}
+
 void key(Program& program, const Event& e) {
     ProgramWindows& windows = program.windows();
     const rt::Form* active = windows.activeForm();
@@ -140,7 +145,7 @@ void key(Program& program, const Event& e) {
         return;
     const int skilledKey = skilled(program, e) ? program.skilledKey() : 0;
     windows.keyPressed(*const_cast<rt::Form*>(active), skilledKey ? skilledKey : keyCode(e.what),
-                       false);
+                       false, skilledKey ? 0 : shiftOf(e.what));
 }
 
 bool scrollable(const rt::Form& form, const rt::Control& c) {

@@ -95,3 +95,26 @@ TEST_F(InfoWindow, TheCloseBoxHidesItAndLetsTheUnloadGoOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InfoWindow, EnterAndEscCloseItAsOkayDoesAndSpaceTogglesTheSwitch) {
+    form.Form_KeyDown(32);
+    EXPECT_EQ(form.Kontroll1.value, 0);
+    form.Form_KeyDown(32);
+    EXPECT_EQ(form.Kontroll1.value, 1);
+    form.Form_KeyDown(32);
+    for (int key : {13, 27}) {
+        f.windows.calls.clear();
+        form.Form_KeyDown(key);
+        EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:ZOBLABEL"})) << key;
+    }
+    EXPECT_EQ(form.Kontroll1.value, 0) << "hidden, the switch keeps its value";
+    f.windows.calls.clear();
+    for (int key : {int{'O'}, int{'K'}, 9, 37}) form.Form_KeyDown(key);
+    form.Form_KeyDown(32, rt::kAltMask);
+    EXPECT_TRUE(f.windows.calls.empty());
+    EXPECT_EQ(form.Kontroll1.value, 0);
+}
+
+}  // namespace

@@ -50,7 +50,7 @@ class DemoForm : public rt::Form {
     void Form_Load() override { journal.push_back("load"); }
     void Form_Activate() override { journal.push_back("activate"); }
     // A top-row digit is written into the cell, as the trainer writes a typed digit.
-    void Form_KeyDown(int keyCode) override {
+    void Form_KeyDown(int keyCode, int /*shift*/ = 0) override {
         keys.push_back(keyCode);
         if (whenKey)
             whenKey(keyCode);

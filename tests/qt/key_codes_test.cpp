@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "runtime/form.h"
+
 namespace {
 
 struct KeyCase {
@@ -54,6 +56,28 @@ TEST(KeyCodes, MapQtKeysToTheCodesTheWindowsExpect) {
     for (const KeyCase& c : kCases) {
         EXPECT_EQ(rtqt::keyCodeFor(c.qtKey, c.modifiers), c.code)
             << "Qt key 0x" << std::hex << c.qtKey << ", modifiers 0x" << c.modifiers.toInt();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShiftMask, TellsShiftCtrlAndAltAndNothingElse) {
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        int shift;
+    };
+    for (const Case& c : {Case{Qt::NoModifier, 0},
+                          {Qt::ShiftModifier, rt::kShiftMask},
+                          {Qt::ControlModifier, rt::kCtrlMask},
+                          {Qt::AltModifier, rt::kAltMask},
+                          {Qt::ShiftModifier | Qt::AltModifier, rt::kShiftMask | rt::kAltMask},
+                          {Qt::KeypadModifier, 0},
+                          {Qt::MetaModifier | Qt::KeypadModifier, 0},
+                          {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+                           rt::kShiftMask | rt::kCtrlMask | rt::kAltMask}}) {
+        EXPECT_EQ(rtqt::shiftMaskFor(c.modifiers), c.shift) << c.modifiers.toInt();
     }
 }
 

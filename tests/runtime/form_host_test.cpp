@@ -22,8 +22,9 @@ class Board : public rt::Form {
         addControls({&marker, &cell, &parked, &box, &inner, &check, &bar, &tick});
     }
     void Form_Load() override { widthAtLoad = windows.outerWidth(*this); }
-    void Form_KeyDown(int code) override {
+    void Form_KeyDown(int code, int shift = 0) override {
         keys.push_back(code);
+        shifts.push_back(shift);
         if (code == 53 && onFive)
             onFive();
     }
@@ -41,7 +42,7 @@ class Board : public rt::Form {
     int widthAtLoad = 0;
     int clicks = 0;
     int ticks = 0;
-    std::vector<int> keys, changes, scrolls;
+    std::vector<int> keys, shifts, changes, scrolls;
     std::function<void()> onFive;
 };
 
@@ -110,6 +111,17 @@ TEST(FormHost, AHeldKeyRepeatsUntilABoxHasAnsweredIt) {
     h.host.keyPressed(h.board, 13, true);
     h.host.keyPressed(h.board, 53, false);
     EXPECT_EQ(h.board.keys, (std::vector<int>{39, 39, 39, 53, 53}));
+}
+
+TEST(FormHost, AKeyReachesTheFormWithTheShiftCtrlAndAltHeldWithIt) {
+    Hosted h;
+    h.host.show(h.board);
+    h.host.keyPressed(h.board, 9, false, rt::kShiftMask);
+    h.host.keyPressed(h.board, 69, false, rt::kAltMask);
+    h.host.keyPressed(h.board, 69, true, rt::kAltMask);
+    h.host.keyPressed(h.board, 39, false);
+    EXPECT_EQ(h.board.keys, (std::vector<int>{9, 69, 69, 39}));
+    EXPECT_EQ(h.board.shifts, (std::vector<int>{rt::kShiftMask, rt::kAltMask, rt::kAltMask, 0}));
 }
 
 TEST(FormHost, WhatTheUserChangedCountsAsShownSoTheProgramCanSetItBack) {

@@ -329,7 +329,7 @@ void FormHost::dropped(Control& target, const Control& source) {
         dispatch([&handler, &source] { handler(source); });
 }
 
-void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat) {
+void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat, int shift) {
     if (!entryOf(form))
         return;
     if (autoRepeat) {
@@ -341,7 +341,7 @@ void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat) {
     } else {
         held_ = HeldKey{&form, keyCode, boxesOpened_};
     }
-    dispatch([&form, keyCode] { form.Form_KeyDown(keyCode); });
+    dispatch([&form, keyCode, shift] { form.Form_KeyDown(keyCode, shift); });
 }
 
 void FormHost::timerTicked(Control& timer) {

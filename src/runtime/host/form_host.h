@@ -84,7 +84,8 @@ class FormHost : public Windows {
     // Every key reaches the form first, with its key code. A key held down sends
     // repeats; they reach the form as further presses until a box has answered
     // the key, so a held wrong digit gives one box and a held arrow keeps moving.
-    void keyPressed(Form& form, int keyCode, bool autoRepeat);
+    // shift holds the masks of Shift, Ctrl and Alt held with it.
+    void keyPressed(Form& form, int keyCode, bool autoRepeat, int shift = 0);
     void timerTicked(Control& timer);
     // The user ticked a check box, or moved a scroll bar (while its thumb is
     // dragged, or let go).

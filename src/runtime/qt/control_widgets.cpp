@@ -1,6 +1,7 @@
 #include "runtime/qt/control_widgets.h"
 
 #include <QDrag>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -180,6 +181,24 @@ void CommandButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
+}
+
+void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !dragOnPress_ && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    // The arrow keys belong to the window (they steer the catching game's cross);
+    // they do not move the focus on from a button.
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+                       event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (arrow) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButtonWidget::startDrag(QPoint hotSpot) {

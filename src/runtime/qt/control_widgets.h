@@ -132,9 +132,10 @@ class LineWidget : public QWidget {
     QColor colour_;
 };
 
-// A command button never takes the keyboard focus, so the space bar reaches the
-// window instead of clicking it. A button that drags on press starts a drag as
-// soon as it is pressed and then never raises a click.
+// A command button takes the keyboard focus only where its window makes it a tab
+// stop, so elsewhere the space bar reaches the window instead of clicking it; with
+// the focus, Space and Enter click it. A button that drags on press starts a drag
+// as soon as it is pressed and then never raises a click.
 class CommandButtonWidget : public DropTarget<QPushButton> {
   public:
     explicit CommandButtonWidget(QWidget* parent);
@@ -148,6 +149,7 @@ class CommandButtonWidget : public DropTarget<QPushButton> {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void startDrag(QPoint hotSpot);

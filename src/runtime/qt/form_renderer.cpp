@@ -39,7 +39,7 @@ class KeyPreview : public QObject {
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         renderer_.host().keyPressed(window->form(), keyCodeFor(key->key(), key->modifiers()),
-                                    key->isAutoRepeat());
+                                    key->isAutoRepeat(), shiftMaskFor(key->modifiers()));
         return false;
     }
 

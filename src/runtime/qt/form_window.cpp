@@ -122,11 +122,25 @@ void FormWindow::applyControl(rt::Control& control, const rt::ControlLook& look,
             } else {
                 widget->raise();
             }
+            if (control.tabStop)
+                chainTabStops();
         }
         before = nullptr;
     }
     if (object)
         applyBinding(*object, look, before);
+}
+
+void FormWindow::chainTabStops() {
+    QWidget* previous = nullptr;
+    for (const rt::Control* c : form_->controls()) {
+        QWidget* widget = c->tabStop ? widgetOf(*c) : nullptr;
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 QWidget* FormWindow::widgetOf(const rt::Control& control) const {

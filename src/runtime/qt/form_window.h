@@ -53,6 +53,8 @@ class FormWindow : public QWidget {
 
   private:
     void placeAt(QPoint outer);
+    // Tab goes round the tab stops that have a widget, in the form's order.
+    void chainTabStops();
     void resizeSurface(QSize size);
 
     rt::Form* form_;

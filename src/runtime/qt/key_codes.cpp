@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "runtime/form.h"
+
 namespace rtqt {
 
 namespace {
@@ -94,6 +96,17 @@ int keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (auto code = lookUp(kMediaKeys, qtKey))
         return *code;
     return kUnnamedKey;
+}
+
+int shiftMaskFor(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        shift |= rt::kShiftMask;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        shift |= rt::kCtrlMask;
+    if (modifiers.testFlag(Qt::AltModifier))
+        shift |= rt::kAltMask;
+    return shift;
 }
 
 }  // namespace rtqt

@@ -12,4 +12,7 @@ namespace rtqt {
 inline constexpr int kUnnamedKey = 255;
 int keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
+// Shift, Ctrl and Alt held with a key, as the masks the windows expect.
+int shiftMaskFor(Qt::KeyboardModifiers modifiers);
+
 }  // namespace rtqt

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "runtime/host/reach.h"
+#include "runtime/keyboard.h"
 
 namespace rt {
 
@@ -50,6 +51,7 @@ CommonLook commonLook(const Form& form, const Control& c, const std::string& sho
     else
         common.spokenName = spokenText(c.blankName);
     common.description = c.description;
+    common.tabStop = c.tabStop;
     return common;
 }
 
@@ -66,8 +68,10 @@ LabelLook labelLook(const Label& label, CommonLook common) {
 }
 
 ButtonLook buttonLook(const CommandButton& button, CommonLook common) {
-    return ButtonLook{std::move(common), withLineBreaks(button.caption), fontLook(button.font),
-                      button.dragOnPress};
+    std::string text = withLineBreaks(button.caption);
+    const auto keyPlace = accessKeyPlace(text, button.accessKey);
+    return ButtonLook{std::move(common), std::move(text), fontLook(button.font), button.dragOnPress,
+                      keyPlace};
 }
 
 PictureLook pictureLook(const PictureBox& picture, CommonLook common) {

@@ -5,6 +5,8 @@
 // compares equal to the last one applied when nothing visible changed, and a
 // renderer touches only the fields that differ.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -50,6 +52,8 @@ struct CommonLook {
     // joined), else the name for a blank control; and its role in a few words.
     std::string spokenName;
     std::string description;
+    // Takes the keyboard focus by Tab, in the form's order.
+    bool tabStop = false;
     bool operator==(const CommonLook&) const = default;
 };
 
@@ -68,6 +72,8 @@ struct ButtonLook {
     std::string text;
     FontLook font;
     bool dragOnPress = false;
+    // Where the text shows the Alt key underlined: a byte offset, or none.
+    std::optional<std::size_t> keyPlace;
     bool operator==(const ButtonLook&) const = default;
 };
 

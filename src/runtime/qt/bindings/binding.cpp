@@ -32,6 +32,9 @@ void applyCommon(QWidget& widget, const rt::CommonLook& look, const rt::CommonLo
         widget.setAccessibleName(toQString(look.spokenName));
     if (changed(look, before, &rt::CommonLook::description))
         widget.setAccessibleDescription(toQString(look.description));
+    // The kind's own binding says whether a control that is no tab stop takes the focus.
+    if (look.tabStop && changed(look, before, &rt::CommonLook::tabStop))
+        widget.setFocusPolicy(Qt::StrongFocus);
 }
 
 void applySight(QWidget& widget, const rt::CommonLook& look, const rt::CommonLook* before) {

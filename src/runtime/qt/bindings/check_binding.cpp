@@ -10,6 +10,8 @@ namespace rtqt {
 
 QObject* make(const BindingContext& context, const rt::CheckLook&) {
     auto* check = new CheckBoxWidget(context.parent);
+    // Without the focus the space bar reaches the window, which ticks it.
+    check->setFocusPolicy(Qt::NoFocus);
     wireDrops(*check, context);
     check->setAutoFillBackground(true);
     // A button's background is its button colour; a check box shows its own.

@@ -11,6 +11,7 @@ namespace rtqt {
 QObject* make(const BindingContext& context, const rt::ScrollLook& look) {
     auto* bar =
         new ScrollBarWidget(look.horizontal ? Qt::Horizontal : Qt::Vertical, context.parent);
+    bar->setFocusPolicy(Qt::NoFocus);
     wireDrops(*bar, context);
     QObject::connect(bar, &QScrollBar::valueChanged, [context, bar](int value) {
         if (!context.window.retired())
