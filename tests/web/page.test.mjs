@@ -62,7 +62,7 @@ test('screen readers hear the names and roles of the form model', T, async () =>
   has('button', 'Schließen');
   assert.ok(seen.some((n) => n.description === 'Ergebnis, Einer'));
   // A box is announced with its text.
-  await page.mouse.click(...await centreOf(page, '.ctl.button >> text="Hilfe"'));
+  await page.mouse.click(...await centreOf(page, '.ctl.button[aria-label="Hilfe"]'));
   await page.locator('dialog[open]').waitFor(WAIT);
   const {nodes: withBox} = await cdp.send('Accessibility.getFullAXTree');
   const dialog = withBox.find((n) => n.role && n.role.value === 'alertdialog');

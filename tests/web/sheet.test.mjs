@@ -9,7 +9,9 @@ before(async () => { env = await start(); });
 after(async () => { await env.stop(); });
 
 const T = {timeout: 60000};
-const button = (text) => shown(`.ctl.button >> text="${text}" >> visible=true`);
+// Buttons by their spoken name, which is their caption: the caption itself is
+// split where its Alt letter is underlined.
+const button = (text) => shown(`.ctl.button[aria-label="${text}"] >> visible=true`);
 
 // The print dialog is the browser's; the page records that it was asked for
 // and what the print-only page holds.

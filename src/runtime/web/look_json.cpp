@@ -1,6 +1,7 @@
 #include "runtime/web/look_json.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace rtweb {
 
@@ -40,7 +41,8 @@ class Fields {
             .add("h", look.geometry.height)
             .add("enabled", look.enabled)
             .add("name", look.spokenName)
-            .add("role", look.description);
+            .add("role", look.description)
+            .add("tabStop", look.tabStop);
     }
     std::string done() const { return text_ + "}"; }
 
@@ -68,6 +70,20 @@ std::string json(const rt::LabelLook& l) {
         .done();
 }
 
+// Where the Alt letter stands in the text as the page counts characters (UTF-16
+// units; every letter of the captions is in the first plane), or -1 for none.
+static int keyIndex(const std::string& text, const std::optional<std::size_t>& bytePlace) {
+    if (!bytePlace || *bytePlace >= text.size())
+        return -1;
+    int index = 0;
+    for (std::size_t i = 0; i < *bytePlace; ++i) {
+        // Continuation bytes of a UTF-8 sequence start no character.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++index;
+    }
+    return index;
+}
+
 std::string json(const rt::ButtonLook& b) {
     return Fields()
         .add("kind", "button")
@@ -75,6 +91,7 @@ std::string json(const rt::ButtonLook& b) {
         .add("text", b.text)
         .add("font", b.font)
         .add("drag", b.dragOnPress)
+        .add("keyAt", keyIndex(b.text, b.keyPlace))
         .done();
 }
 

@@ -281,7 +281,7 @@ var Minus = (() => {
   function tapSource(w, source) {
     const c = controls.get(source);
     const text = c && c.look.text;
-    if (text && /^[0-9]$/.test(text)) call('key', w.id, 48 + Number(text), 0);
+    if (text && /^[0-9]$/.test(text)) call('key', w.id, 48 + Number(text), 0, 0);
   }
 
   // Assistive technology activates an element itself, not a point of the window.
@@ -296,16 +296,39 @@ var Minus = (() => {
 
   // The codes the windows expect are the DOM's key codes: 48-57 for the digits
   // of the main rows, 96-105 for the keypad, 37-40 for the arrows, 27 for Esc.
+  // Shift, Ctrl and Alt held with a key, as the windows count them.
+  function shiftMask(e) {
+    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  }
+
+  // Tab moves the focus round the tab stops of the window, as on the desktop;
+  // the window hears the key as well (the trainer chooses its next cell by it).
+  function moveFocus(formId, back) {
+    const w = windows.get(formId);
+    if (!w) return;
+    const stops = [...w.client.querySelectorAll('.ctl[data-tab-stop]')].filter(
+      (e) => e.offsetParent !== null);
+    if (!stops.length) return;
+    const focusable = (e) => (e.matches('input') ? e : e.querySelector('input') || e);
+    const at = stops.findIndex((e) => e.contains(document.activeElement));
+    const next = at < 0 ? (back ? stops.length - 1 : 0)
+                        : (at + (back ? stops.length - 1 : 1)) % stops.length;
+    focusable(stops[next]).focus();
+  }
+
+  // Tab and Alt with a letter belong to the windows, as on the desktop; Ctrl
+  // and the system key stay the browser's (reload, print, zoom), and so do F1-F12.
   document.addEventListener('keydown', (e) => {
     if (modal > 0 || ended || !active) return;
-    if (e.ctrlKey || e.metaKey || e.altKey || e.keyCode === 9) return;
-    if (e.keyCode >= 112 && e.keyCode <= 123) return;  // F1-F12 stay the browser's
+    if (e.ctrlKey || e.metaKey) return;
+    if (e.keyCode >= 112 && e.keyCode <= 123) return;
     const focused = document.activeElement;
     const ownInput = focused && focused.closest && focused.closest('.own-input');
     // A check box keeps its own space bar.
     if (!(ownInput && e.keyCode === 32)) e.preventDefault();
     const form = active;
-    call('key', form, e.keyCode, e.repeat ? 1 : 0);
+    call('key', form, e.keyCode, e.repeat ? 1 : 0, shiftMask(e));
+    if (e.keyCode === 9 && !e.repeat) moveFocus(form, e.shiftKey);
     const button = focused && focused.closest && focused.closest('.ctl.button');
     if (button && !e.repeat && (e.keyCode === 13 || e.keyCode === 32)) {
       call('activate', +button.dataset.id);
@@ -319,7 +342,7 @@ var Minus = (() => {
     button: () => {
       const e = el('div', 'ctl button');
       e.setAttribute('role', 'button');
-      e.tabIndex = 0;
+      e.tabIndex = -1;
       return e;
     },
     picture: () => {
@@ -393,6 +416,15 @@ var Minus = (() => {
     if (look.fore !== old.fore && look.fore) s.color = look.fore;
     if (look.back !== old.back && look.back) s.background = look.back;
     if (look.framed !== old.framed) c.el.classList.toggle('framed', look.framed);
+    if (look.tabStop !== old.tabStop) {
+      // Only tab stops take the focus, as on the desktop; a check box that takes
+      // none leaves the space bar to its window.
+      if (look.tabStop) c.el.dataset.tabStop = '';
+      else delete c.el.dataset.tabStop;
+      const input = c.el.matches('input') ? c.el : c.el.querySelector('input');
+      if (input && look.kind === 'check') input.tabIndex = look.tabStop ? 0 : -1;
+      if (look.kind === 'button' || look.kind === 'picture') c.el.tabIndex = look.tabStop ? 0 : -1;
+    }
     paint[look.kind](c, look, old);
   }
 
@@ -402,7 +434,19 @@ var Minus = (() => {
       if (look.align !== old.align) c.el.style.textAlign = look.align;
     },
     button(c, look, old) {
-      if (look.text !== old.text) c.el.textContent = look.text;
+      if (look.text !== old.text || look.keyAt !== old.keyAt) {
+        // The letter that Alt takes is underlined, as the desktop shows it.
+        c.el.textContent = '';
+        if (look.keyAt >= 0 && look.keyAt < look.text.length) {
+          c.el.append(look.text.slice(0, look.keyAt));
+          el('u', '', c.el).textContent = look.text[look.keyAt];
+          c.el.append(look.text.slice(look.keyAt + 1));
+          c.el.setAttribute('aria-keyshortcuts', 'Alt+' + look.text[look.keyAt].toUpperCase());
+        } else {
+          c.el.textContent = look.text;
+          c.el.removeAttribute('aria-keyshortcuts');
+        }
+      }
       if (look.drag !== old.drag) c.el.classList.toggle('drag', look.drag);
     },
     picture(c, look, old) {

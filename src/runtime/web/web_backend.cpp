@@ -219,9 +219,9 @@ EMSCRIPTEN_KEEPALIVE void minus_drop(int formId, double x, double y, int sourceI
         In::host().dropped(*target, *source);
 }
 
-EMSCRIPTEN_KEEPALIVE void minus_key(int formId, int keyCode, int autoRepeat) {
+EMSCRIPTEN_KEEPALIVE void minus_key(int formId, int keyCode, int autoRepeat, int shift) {
     if (rt::Form* form = In::form(formId))
-        In::host().keyPressed(*form, keyCode, autoRepeat != 0);
+        In::host().keyPressed(*form, keyCode, autoRepeat != 0, shift);
 }
 
 EMSCRIPTEN_KEEPALIVE void minus_tick(int timerId) {
