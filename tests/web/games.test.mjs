@@ -190,15 +190,38 @@ test('both rewards: the memory game to its end, the catching game to the last di
     await frame(page);
     return (await page.evaluate(() => Minus.catchField())).cells;
   };
-  const drawn = await tickSeen(field.cells);
-  const after = await tickSeen(drawn);
-  field = await page.evaluate(() => Minus.catchField());
+  // At this pace a third tick may come while the field is looked at and draw
+  // over the places looked at; then the look does not count and is made again.
+  let drawn, after, stillAfter;
+  for (let look = 0; look < 10; ++look) {
+    drawn = await tickSeen(field.cells);
+    after = await tickSeen(drawn);
+    field = await page.evaluate(() => Minus.catchField());
+    stillAfter = async () => JSON.stringify((await page.evaluate(() => Minus.catchField())).cells) ===
+        JSON.stringify(after);
+    if (JSON.stringify(field.cells) === JSON.stringify(after)) break;
+  }
   const taken = (col, row) => after.some(([c, r]) => c === col && r === row) ||
       field.cross[0] === col && field.cross[1] === row;
   let wiped = 0;
   for (const [col, row] of drawn) {
     if (taken(col, row)) continue;
-    assert.equal(await cellInk(page, col, row), 0, `a ghost of a digit at ${col},${row}`);
+    const ink = await cellInk(page, col, row);
+    if (ink > 0 && !(await stillAfter())) break;  // a later tick drew there
+    if (ink > 0) {
+      const dump = await page.evaluate(([c, r]) => {
+        const canvas = document.querySelector('.window:not([hidden]) canvas.drawing');
+        const k = canvas.width / parseFloat(canvas.style.width);
+        const side = 14 * 4 / 3;
+        const x0 = Math.floor(c * side * k), y0 = Math.floor(r * side * k), n = Math.floor(side * k);
+        const d = canvas.getContext('2d').getImageData(x0, y0, n, n).data;
+        const rows = [];
+        for (let y = 0; y < n; ++y) { let line = ''; for (let x = 0; x < n; ++x) line += d[(y * n + x) * 4 + 3] ? '#' : '.'; rows.push(line); }
+        return {k, rows};
+      }, [col, row]);
+      console.log('GHOST', col, row, JSON.stringify(drawn), JSON.stringify(after), JSON.stringify(field), dump.k, '\n' + dump.rows.join('\n'));
+    }
+    assert.equal(ink, 0, `a ghost of a digit at ${col},${row}`);
     ++wiped;
   }
   assert.ok(wiped > 0);
