@@ -624,11 +624,14 @@ var Minus = (() => {
         if (i.wipe) {
           // Taken away where the glyphs lie, their soft edges too: the
           // window's back colour shows through, and no ghost of a pixel stays.
+          // Twice, so that what the first pass leaves of a soft edge goes too.
           ctx.globalCompositeOperation = 'destination-out';
           ctx.lineWidth = 3 / k;
           ctx.lineJoin = 'round';
-          ctx.strokeText(i.text, i.x, i.y);
-          ctx.fillText(i.text, i.x, i.y);
+          for (let pass = 0; pass < 2; ++pass) {
+            ctx.strokeText(i.text, i.x, i.y);
+            ctx.fillText(i.text, i.x, i.y);
+          }
           ctx.globalCompositeOperation = 'source-over';
         } else {
           ctx.fillStyle = i.colour;
