@@ -57,7 +57,7 @@ if(CUPS_FOUND)
   add_executable(cups_tests cups/cups_print_test.cpp qt/main.cpp)
   target_include_directories(cups_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(cups_tests PRIVATE minus_windows minus_qt minus_pictures GTest::gtest
-                        Cups::Cups)
+                        Qt6::Test Cups::Cups)
   add_test(NAME printing_through_cups
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cups/private_cups.sh $<TARGET_FILE:cups_tests>)
   set_tests_properties(printing_through_cups PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77

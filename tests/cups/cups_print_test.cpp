@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QThread>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -48,17 +48,22 @@ int newestJob() {
     return newest;
 }
 
-// The scheduler tells no one when a job ends: its state is asked until it has
-// ended, a bounded number of times (the test's own time limit stops it sooner).
+// The scheduler tells no one when a job ends: the test waits until its state
+// says so, or gives up far beyond any machine's slowness.
 Job endedJob(int id) {
-    for (int attempt = 0; attempt < 3000; ++attempt) {
-        for (const Job& job : jobsOfTheQueue()) {
-            if (job.id == id && job.state >= IPP_JSTATE_STOPPED)
-                return job;
-        }
-        QThread::msleep(20);
-    }
-    return {id, {}, IPP_JSTATE_PENDING};
+    Job ended{id, {}, IPP_JSTATE_PENDING};
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const Job& job : jobsOfTheQueue()) {
+                if (job.id == id && job.state >= IPP_JSTATE_STOPPED) {
+                    ended = job;
+                    return true;
+                }
+            }
+            return false;
+        },
+        60000);
+    return ended;
 }
 
 // The file cups-pdf wrote for the job: its name ends in the job's number.
