@@ -15,6 +15,7 @@
 #include "demo_form.h"
 #include "fakes/fakes.h"
 #include "games/memory_play.h"
+#include "rendered_trainer.h"
 #include "runtime/conversions.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/form_renderer.h"
@@ -49,12 +50,8 @@ class KeyboardPlay : public ::testing::Test {
     void SetUp() override {
         // 532 - 174 = 358 for the first exercise, built by the first activation:
         // a carry into the tens and one into the hundreds.
-        for (auto [value, range, offset] :
-             {std::tuple{5, 5, 5}, {3, 10, 0}, {2, 10, 0}, {1, 4, 1}, {7, 10, 0}, {4, 10, 0}}) {
-            fakes_.random.values.push_back(fakes::FakeRandom::pick(value, range, offset));
-        }
-        windows_.show(trainer_);
-        demo::settle();
+        fakes::queueSubtraction(fakes_.random, 532, 174);
+        rendered_.start();
         ASSERT_EQ(trainer_.Liste1[2], " 358");
         ASSERT_EQ(trainer_.behalte1, "011");
     }
@@ -83,13 +80,10 @@ class KeyboardPlay : public ::testing::Test {
     long long points() { return static_cast<long long>(rt::val(trainer_.Bezeichnung16)); }
 
     BoxesClosedByEnter boxes_;
-    fakes::Fakes fakes_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rtqt::QtDialogs dialogs_{renderer_};
-    rt::Services services_{dialogs_,      fakes_.printer, fakes_.clipboard,
-                           fakes_.random, fakes_.clock,   windows_};
-    trainer::Form2 trainer_{services_};
+    demo::RenderedTrainer rendered_{demo::Boxes::Real};
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    trainer::Form2& trainer_ = rendered_.form;
 };
 
 const QString kSolved = QStringLiteral("Die Aufgabe wurde richtig gelöst.\n\n");
@@ -180,7 +174,7 @@ TEST_F(KeyboardPlay, TheRewardNoticeIsTakenWithEnterAndTheCatchingGameTabsFromEn
     EXPECT_EQ(game.Zeit1.interval, 10000);
 
     // Enter on ENDE asks; Enter in the box answers Ja and the trainer comes back.
-    renderer_.dispatch([this, &game] { windows_.setFocus(game.Befehl1); });
+    renderer_.dispatch([this, &game] { rendered_.windows.setFocus(game.Befehl1); });
     key(game, Qt::Key_Return);
     EXPECT_EQ(boxes_.count(QStringLiteral("  Dieses Spiel jetzt beenden?")), 1);
     EXPECT_TRUE(demo::waitFor([&] { return shown(trainer_) && !shown(game); }));

@@ -31,10 +31,7 @@ class TrainerRouting : public ::testing::Test {
   protected:
     void SetUp() override {
         // 532 - 174 = 358 for the first exercise, built by the first activation.
-        for (auto [value, range, offset] :
-             {std::tuple{5, 5, 5}, {3, 10, 0}, {2, 10, 0}, {1, 4, 1}, {7, 10, 0}, {4, 10, 0}}) {
-            fakes_.random.values.push_back(fakes::FakeRandom::pick(value, range, offset));
-        }
+        fakes::queueSubtraction(fakes_.random, 532, 174);
         rendered_.start();
         ASSERT_EQ(form_.Liste1[2], " 358");
     }
