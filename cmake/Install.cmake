@@ -27,6 +27,10 @@ install(FILES data/${MINUS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATA
 set(MINUS_ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/${MINUS_APP_ID}.svg)
 set(MINUS_ICON_DIR ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
 install(FILES ${MINUS_ICON_SVG} DESTINATION ${MINUS_ICON_DIR}/scalable/apps)
+# Installing draws them first: install rules run in the order they are declared,
+# so this comes before the rules that copy the drawings.
+install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target minus_icons
+                              COMMAND_ERROR_IS_FATAL ANY)")
 set(MINUS_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(MINUS_ICON_PNGS)
 foreach(size ${MINUS_ICON_SIZES})
@@ -39,8 +43,6 @@ foreach(size ${MINUS_ICON_SIZES})
   list(APPEND MINUS_ICON_PNGS ${png})
 endforeach()
 add_custom_target(minus_icons DEPENDS ${MINUS_ICON_PNGS})
-# Installing draws them first.
-install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target minus_icons)")
 
 # The man page and the Debian changelog, compressed as Debian wants them
 # (-n: no name or time stamp, so that two builds give the same bytes).
