@@ -18,25 +18,48 @@ async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
   return {context, page};
 }
 
-const firstFrames = [];
-const contentful = [];
-const ready = [];
-for (let i = 0; i < 10; ++i) {
-  const {context, page} = await fresh();
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('minus-first-frame').length > 0);
-  firstFrames.push(await page.evaluate(() => performance.getEntriesByName('minus-first-frame')[0].startTime));
-  ready.push(await page.evaluate(() => performance.getEntriesByName('minus-runtime-ready')[0].startTime));
-  // The browser's own record of its first frame with text in it.
-  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-  contentful.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
-  await context.close();
+// Cold loads: each in a context of its own, so nothing is cached and no service
+// worker is there, in one browser started beforehand (its own start is not the
+// page's). The page is only asked once it is on screen, by the protocol itself,
+// so that no helper script is evaluated while it loads.
+async function coldLoads(count) {
+  const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args: FLAGS});
+  const warm = await browser.newContext();
+  await (await warm.newPage()).goto('about:blank');
+  await warm.close();
+  const loads = [];
+  for (let i = 0; i < count; ++i) {
+    const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await page.goto(url, {waitUntil: 'commit'});
+    const {result} = await cdp.send('Runtime.evaluate', {awaitPromise: true, returnByValue: true, expression: `
+      new Promise((done) => {
+        const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
+        const names = ['minus-runtime-ready', 'minus-first-frame', 'minus-first-frame-painted', 'first-contentful-paint'];
+        const look = () => {
+          if (names.every((n) => at(n) !== undefined)) done(names.map(at));
+        };
+        new PerformanceObserver(look).observe({entryTypes: ['mark', 'paint']});
+        look();
+      })`});
+    const [ready, frame, painted, contentful] = result.value;
+    loads.push({ready, frame, painted, contentful});
+    await context.close();
+  }
+  await browser.close();
+  return loads;
 }
-console.log(`first painted frame after navigation, median of 10 cold loads: ${median(firstFrames).toFixed(1)} ms`
-    + ` (all: ${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
-console.log(`of that, the program compiled and ready to run, median: ${median(ready).toFixed(1)} ms`);
-console.log(`first contentful paint (the browser's record), median of 10: ${median(contentful).toFixed(1)} ms`
-    + ` (all: ${contentful.map((t) => t.toFixed(0)).join(' ')})`);
+
+const loads = await coldLoads(20);
+const summary = (key) => {
+  const all = loads.map((l) => l[key]);
+  return `${median(all).toFixed(1)} ms (all: ${[...all].sort((a, b) => a - b).map((t) => t.toFixed(0)).join(' ')})`;
+};
+console.log(`first painted frame after navigation (the frame laid out and painted), median of 20 cold loads: ${summary('painted')}`);
+console.log(`  that frame began (its animation-frame callback), median: ${summary('frame')}`);
+console.log(`  the program compiled and ready to run, median: ${summary('ready')}`);
+console.log(`  first contentful paint (the browser's record, after the compositor), median: ${summary('contentful')}`);
 
 const {context, page} = await fresh();
 await page.goto(url);
@@ -59,7 +82,7 @@ for (let i = 0; i < 20; ++i) {
   if (await page.locator('dialog[open]').count()) await (await box(page)).answer('OK');
 }
 const drops = await page.evaluate(() => window.dropFrames);
-console.log(`drop to the end of its frame, median of 20: ${median(drops).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)})`);
+console.log(`drop to the end of its frame, median of 20: ${median([...drops]).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)}; in order: ${drops.map((t) => t.toFixed(1)).join(" ")})`);
 // A tick of the catching game: the right ones digit dropped again and again
 // earns the 50 points that open it; then the game's own timer is timed.
 const notice = '.window:not([hidden]) [aria-description="Belohnung, zum Spielen anklicken"] >> visible=true';

@@ -18,12 +18,38 @@ test('nothing is asked of another origin; the page is German and titled', T, asy
   assert.equal(await page.getAttribute('html', 'lang'), 'de');
   const csp = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   assert.match(csp, /default-src 'self'/);
+  // The scripts and the style sheet are in the page, allowed by their hashes only.
+  const sources = (name) => csp.split(';').map((d) => d.trim().split(/\s+/)).find((d) => d[0] === name).slice(1);
+  for (const name of ['script-src', 'style-src']) {
+    assert.ok(sources(name).some((s) => s.startsWith("'sha256-")), `${name} names no hash: ${csp}`);
+    assert.ok(!sources(name).some((s) => s === "'unsafe-inline'" || s === "'self'"), `${name}: ${csp}`);
+  }
+  assert.deepEqual(requests.filter((u) => /\.(js|css)$/.test(u) && !u.endsWith('/sw.js')), []);
   const origin = new URL(env.url).origin;
   const foreign = requests.filter((u) => !u.startsWith(origin) && !u.startsWith('data:'));
   assert.deepEqual(foreign, []);
   assert.deepEqual(await page.evaluate(() => document.cookie), '');
   assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the fonts and sizes of the trainer are laid out before the program runs', T, async () => {
+  const {page} = await openTrainer(env);
+  const fonts = await page.evaluate(() => {
+    const fontOf = (e) => {
+      const s = getComputedStyle(e);
+      return `${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
+    };
+    const warm = new Set([...document.querySelectorAll('#font-warmup, #font-warmup *')].map(fontOf));
+    const window = document.querySelector('.window:not([hidden])');
+    const used = [...window.querySelectorAll('*')]
+        .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()))
+        .map(fontOf);
+    return {warm: [...warm], missing: [...new Set(used)].filter((f) => !warm.has(f)), used: used.length};
+  });
+  assert.ok(fonts.used > 20, `only ${fonts.used} texts in the window`);
+  assert.deepEqual(fonts.missing, [], `warmed: ${fonts.warm.join(' | ')}`);
   await page.close();
 });
 

@@ -9,10 +9,13 @@ var Module = {
   onRuntimeInitialized: () => performance.mark('minus-runtime-ready'),
 };
 
-// Only once the page has loaded, so that the copy of the files for offline use
-// does not compete with the first visit's own loading.
+// Only once the first window is on screen and the page is idle, so that copying
+// the files for offline use does not compete with the first visit's start.
 if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
-  });
+  window.addEventListener('minus-first-frame', () => {
+    const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task));
+    whenIdle(() => {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
+    }, {timeout: 2000});
+  }, {once: true});
 }

@@ -41,9 +41,14 @@ var Minus = (() => {
 
   // --- the stage ---------------------------------------------------------
 
+  // The viewport's size, read when it changes: reading it forces the page to be
+  // laid out there and then, which in the middle of building a window costs the
+  // first frame a layout of its own.
+  let viewport = {w: window.innerWidth, h: window.innerHeight};
+
   function rescale() {
-    const vw = window.innerWidth;
-    const vh = window.innerHeight;
+    const vw = viewport.w;
+    const vh = viewport.h;
     if (largest.w > 0) {
       scale = Math.min(vw / (largest.w + 2 * MARGIN), vh / (largest.h + 2 * MARGIN));
     }
@@ -52,7 +57,10 @@ var Minus = (() => {
     stageEl.style.transform = `scale(${scale})`;
     for (const w of windows.values()) sizeCanvas(w);
   }
-  window.addEventListener('resize', rescale);
+  window.addEventListener('resize', () => {
+    viewport = {w: window.innerWidth, h: window.innerHeight};
+    rescale();
+  });
 
   function toStage(clientX, clientY) {
     return {x: clientX / scale, y: clientY / scale};
@@ -72,14 +80,14 @@ var Minus = (() => {
     panel.setAttribute('aria-labelledby', caption.id);
     const close = el('button', 'close', bar);
     close.type = 'button';
-    close.textContent = '✕';
     close.title = 'Schließen';
     close.setAttribute('aria-label', 'Schließen');
     close.addEventListener('click', () => call('close', id));
     const client = el('div', 'client', panel);
     client.dataset.form = id;
-    const canvas = el('canvas', 'drawing', client);
-    const w = {id, panel, bar, icon, caption, client, canvas, width, height, font,
+    // The canvas comes with the first drawing: most windows never draw, and a
+    // canvas's pixels cost memory and time in every frame.
+    const w = {id, panel, bar, icon, caption, client, canvas: null, width, height, font,
                items: [], pending: [], painting: false, look: {}};
     windows.set(id, w);
     panel.addEventListener('pointerdown', () => activate(id), true);
@@ -123,7 +131,15 @@ var Minus = (() => {
     raise(w);
     if (!firstShown) {
       firstShown = true;
-      requestAnimationFrame(() => performance.mark('minus-first-frame'));
+      // The frame begins in the callback; the task after it runs once the frame
+      // is laid out and painted.
+      requestAnimationFrame(() => {
+        performance.mark('minus-first-frame');
+        setTimeout(() => {
+          performance.mark('minus-first-frame-painted');
+          window.dispatchEvent(new Event('minus-first-frame'));
+        });
+      });
     }
   }
 
@@ -554,6 +570,7 @@ var Minus = (() => {
   // The canvas is painted anew from the drawing's record when its size changes,
   // and otherwise only with what was drawn since the last frame.
   function sizeCanvas(w) {
+    if (!w.canvas) return;
     const k = scale * (window.devicePixelRatio || 1);
     w.canvas.width = Math.ceil(w.width * k);
     w.canvas.height = Math.ceil(w.height * k);
@@ -563,9 +580,19 @@ var Minus = (() => {
     schedulePaint(w);
   }
 
+  function drawingOf(w) {
+    if (!w.canvas) {
+      w.canvas = document.createElement('canvas');
+      w.canvas.className = 'drawing';
+      w.client.insertBefore(w.canvas, w.client.firstChild);
+      sizeCanvas(w);
+    }
+    return w.canvas;
+  }
+
   function canvasClear(id) {
     const w = windows.get(id);
-    if (!w) return;
+    if (!w || !w.canvas) return;
     w.items = [];
     w.pending = [{clear: true}];
     schedulePaint(w);
@@ -578,6 +605,7 @@ var Minus = (() => {
   function canvasPrint(id, item) {
     const w = windows.get(id);
     if (!w) return;
+    drawingOf(w);
     const samePlace = (i) => i.x === item.x && i.y === item.y && i.text === item.text &&
         i.font === item.font;
     // The same text printed again where it stands changes nothing in the record.
@@ -668,8 +696,8 @@ var Minus = (() => {
       border: BORDER,
       createWindow, applyForm, showWindow, hideWindow, destroyWindow, applyControl, focus,
       canvasClear, canvasPrint, quit,
-      screenWidth: () => Math.floor(window.innerWidth / scale),
-      screenHeight: () => Math.floor(window.innerHeight / scale),
+      screenWidth: () => Math.floor(viewport.w / scale),
+      screenHeight: () => Math.floor(viewport.h / scale),
       // For the page's checks: the scale, the active window, whether a box is open.
       get scale() { return scale; },
       get active() { return active; },

@@ -1,0 +1,52 @@
+// Makes the site's page a single response: the style sheet and the scripts that
+// index.html names are written into it, and its Content-Security-Policy allows
+// exactly those by their hashes. Six requests fewer before the first window is
+// on screen; no inline code that the policy does not name can run.
+// Usage: node scripts/assemble-page.mjs SITE_DIR   (the inlined files are removed)
+import {createHash} from 'node:crypto';
+import {readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+const site = process.argv[2];
+const page = join(site, 'index.html');
+const hashes = {'script-src': [], 'style-src': []};
+const inlined = [];
+
+function contents(file, tag) {
+  const text = readFileSync(join(site, file), 'utf8');
+  // Inside an element these would end it or change how it is read.
+  if (new RegExp(`</${tag}|<!--`, 'i').test(text)) throw new Error(`${file} cannot be written into the page`);
+  inlined.push(file);
+  return text;
+}
+
+function hashOf(text) {
+  return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+}
+
+let html = readFileSync(page, 'utf8')
+  .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, file) => {
+    const css = contents(file, 'style');
+    hashes['style-src'].push(hashOf(css));
+    return `<style>${css}</style>`;
+  })
+  .replace(/<script src="([^"]+)"><\/script>/g, (_, file) => {
+    const js = contents(file, 'script');
+    hashes['script-src'].push(hashOf(js));
+    return `<script>${js}</script>`;
+  });
+
+// 'self' gave the files; now their hashes name the very same code.
+html = html.replace(/(<meta http-equiv="Content-Security-Policy" content=")([^"]*)"/, (_, start, policy) => {
+  const directives = policy.split(';').map((d) => d.trim()).map((d) => {
+    const [name, ...sources] = d.split(/\s+/);
+    if (!(name in hashes)) return d;
+    return [name, ...sources.filter((s) => s !== "'self'"), ...hashes[name]].join(' ');
+  });
+  return `${start}${directives.join('; ')}"`;
+});
+for (const [name, list] of Object.entries(hashes)) {
+  if (!list.length) throw new Error(`index.html names no file for ${name}`);
+}
+writeFileSync(page, html);
+for (const file of inlined) rmSync(join(site, file));
