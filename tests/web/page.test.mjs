@@ -2,7 +2,7 @@
 // speaks the windows' names, and survives a child's random taps, drags and keys.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {start, openTrainer, WAIT} from './browser.mjs';
+import {start, openTrainer, WAIT, difference, drag, digit, cell, box} from './browser.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -34,22 +34,36 @@ test('nothing is asked of another origin; the page is German and titled', T, asy
   await page.close();
 });
 
-test('the fonts and sizes of the trainer are laid out before the program runs', T, async () => {
-  const {page} = await openTrainer(env);
-  const fonts = await page.evaluate(() => {
+// The fonts of what shows inside ROOT (a selector) that the warm-up under WARM
+// did not lay out beforehand, and how many texts were looked at.
+function unwarmedFonts(page, root, warm) {
+  return page.evaluate(([root, warm]) => {
     const fontOf = (e) => {
       const s = getComputedStyle(e);
       return `${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
     };
-    const warm = new Set([...document.querySelectorAll('#font-warmup, #font-warmup *')].map(fontOf));
-    const window = document.querySelector('.window:not([hidden])');
-    const used = [...window.querySelectorAll('*')]
+    const warmed = new Set([...document.querySelectorAll(warm)].map(fontOf));
+    const used = [...document.querySelectorAll(`${root}, ${root} *`)]
         .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()))
         .map(fontOf);
-    return {warm: [...warm], missing: [...new Set(used)].filter((f) => !warm.has(f)), used: used.length};
-  });
-  assert.ok(fonts.used > 20, `only ${fonts.used} texts in the window`);
-  assert.deepEqual(fonts.missing, [], `warmed: ${fonts.warm.join(' | ')}`);
+    return {missing: [...new Set(used)].filter((f) => !warmed.has(f)), used: used.length, warmed: [...warmed]};
+  }, [root, warm]);
+}
+
+test('the fonts and sizes of the trainer are laid out before the program runs, those of a box after it', T, async () => {
+  const {page} = await openTrainer(env);
+  const window = await unwarmedFonts(page, '.window:not([hidden])', '#font-warmup, #font-warmup *');
+  assert.ok(window.used > 20, `only ${window.used} texts in the window`);
+  assert.deepEqual(window.missing, [], `warmed: ${window.warmed.join(' | ')}`);
+  // The boxes' warm-up is laid out once the first window is on screen.
+  await page.waitForFunction(() => !document.getElementById('font-warmup-boxes').hidden, null, WAIT);
+  const wrong = String((await difference(page) + 1) % 10);
+  await drag(page, digit(wrong), cell('Ergebnis, Einer'));
+  const b = await box(page);
+  const boxFonts = await unwarmedFonts(page, 'dialog[open]', '#font-warmup-boxes, #font-warmup-boxes *');
+  assert.ok(boxFonts.used >= 3, `only ${boxFonts.used} texts in the box`);
+  assert.deepEqual(boxFonts.missing, [], `warmed: ${boxFonts.warmed.join(' | ')}`);
+  await b.answer('OK');
   await page.close();
 });
 

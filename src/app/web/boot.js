@@ -11,6 +11,10 @@ var Module = {
 
 // Only once the first window is on screen and the page is idle, so that copying
 // the files for offline use does not compete with the first visit's start.
+window.addEventListener('minus-first-frame', () => {
+  document.getElementById('font-warmup-boxes').hidden = false;
+}, {once: true});
+
 if ('serviceWorker' in navigator) {
   window.addEventListener('minus-first-frame', () => {
     const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task));

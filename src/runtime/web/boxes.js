@@ -61,7 +61,8 @@ Minus.dialogs = (() => {
         const icon = document.createElement('span');
         icon.className = 'box-icon ' + box.icon;
         icon.setAttribute('aria-hidden', 'true');
-        icon.textContent = {critical: '✖', question: '?', exclamation: '!', information: 'i'}[box.icon];
+        // The cross is drawn (see the style sheet): no font has to be searched for it.
+        icon.textContent = {critical: '', question: '?', exclamation: '!', information: 'i'}[box.icon];
         body.appendChild(icon);
       }
       const prompt = document.createElement('p');
