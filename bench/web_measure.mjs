@@ -1,6 +1,6 @@
 // The browser figures of bench/web.sh (not a test).
 import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
-import {mkdtempSync} from 'node:fs';
+import {mkdtempSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from '../scripts/serve-web.mjs';
@@ -18,48 +18,65 @@ async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
   return {context, page};
 }
 
+// The same marks from a page of one line of text and nothing else: what any
+// page costs in this browser on this machine, for comparison.
+const floorSite = mkdtempSync(join(tmpdir(), 'minus-floor-'));
+writeFileSync(join(floorSite, 'index.html'), `<!DOCTYPE html><html lang="de"><meta charset="utf-8">
+<title>Minuskolonne</title><body><p>Minuskolonne</p><script>
+performance.mark('minus-runtime-ready');
+requestAnimationFrame(() => { performance.mark('minus-first-frame');
+  setTimeout(() => performance.mark('minus-first-frame-painted')); });
+</script></body></html>`);
+const floor = await serve(floorSite, 0);
+
 // Cold loads: each in a context of its own, so nothing is cached and no service
 // worker is there, in one browser started beforehand (its own start is not the
 // page's). The page is only asked once it is on screen, by the protocol itself,
-// so that no helper script is evaluated while it loads.
-async function coldLoads(count) {
+// so that no helper script is evaluated while it loads. The program's page and
+// the one-line page take turns.
+async function coldLoads(count, urls) {
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args: FLAGS});
   const warm = await browser.newContext();
   await (await warm.newPage()).goto('about:blank');
   await warm.close();
-  const loads = [];
+  const loads = urls.map(() => []);
   for (let i = 0; i < count; ++i) {
-    const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
-    const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await page.goto(url, {waitUntil: 'commit'});
-    const {result} = await cdp.send('Runtime.evaluate', {awaitPromise: true, returnByValue: true, expression: `
-      new Promise((done) => {
-        const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
-        const names = ['minus-runtime-ready', 'minus-first-frame', 'minus-first-frame-painted', 'first-contentful-paint'];
-        const look = () => {
-          if (names.every((n) => at(n) !== undefined)) done(names.map(at));
-        };
-        new PerformanceObserver(look).observe({entryTypes: ['mark', 'paint']});
-        look();
-      })`});
-    const [ready, frame, painted, contentful] = result.value;
-    loads.push({ready, frame, painted, contentful});
-    await context.close();
+    for (let u = 0; u < urls.length; ++u) {
+      const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await page.goto(urls[u], {waitUntil: 'commit'});
+      const {result} = await cdp.send('Runtime.evaluate', {awaitPromise: true, returnByValue: true, expression: `
+        new Promise((done) => {
+          const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
+          const names = ['minus-runtime-ready', 'minus-first-frame', 'minus-first-frame-painted', 'first-contentful-paint'];
+          const look = () => {
+            if (names.every((n) => at(n) !== undefined)) done(names.map(at));
+          };
+          new PerformanceObserver(look).observe({entryTypes: ['mark', 'paint']});
+          look();
+        })`});
+      const [ready, frame, painted, contentful] = result.value;
+      loads[u].push({ready, frame, painted, contentful});
+      await context.close();
+    }
   }
   await browser.close();
   return loads;
 }
 
-const loads = await coldLoads(20);
-const summary = (key) => {
-  const all = loads.map((l) => l[key]);
+const [loads, floorLoads] = await coldLoads(20, [url, floor.url]);
+floor.server.close();
+const summary = (key, of = loads) => {
+  const all = of.map((l) => l[key]);
   return `${median(all).toFixed(1)} ms (all: ${[...all].sort((a, b) => a - b).map((t) => t.toFixed(0)).join(' ')})`;
 };
 console.log(`first painted frame after navigation (the frame laid out and painted), median of 20 cold loads: ${summary('painted')}`);
 console.log(`  that frame began (its animation-frame callback), median: ${summary('frame')}`);
 console.log(`  the program compiled and ready to run, median: ${summary('ready')}`);
 console.log(`  first contentful paint (the browser's record, after the compositor), median: ${summary('contentful')}`);
+console.log(`  a page of one line, loaded in turn with it: painted ${summary('painted', floorLoads)};`
+    + ` first contentful paint ${summary('contentful', floorLoads)}`);
 
 const {context, page} = await fresh();
 await page.goto(url);
