@@ -119,7 +119,7 @@ var Minus = (() => {
     if (look.back !== old.back) w.client.style.background = look.back;
     if (look.icon !== old.icon) {
       w.icon.hidden = !look.icon;
-      if (look.icon) w.icon.src = 'icons/' + look.icon + '.svg';
+      if (look.icon) w.icon.src = 'icons/' + look.icon + '.png';
     }
     w.look = look;
   }
@@ -478,7 +478,7 @@ var Minus = (() => {
         img.alt = '';
         c.el.insertBefore(img, c.el.firstChild);
       }
-      img.src = 'icons/' + look.icon + '.svg';
+      img.src = 'icons/' + look.icon + '.png';
     },
     list(c, look, old) {
       const lines = look.lines;
