@@ -11,27 +11,27 @@ namespace {
 
 // Rectangles here are twips in the window's client area. A line's box is the
 // one its two ends span.
-PixelRect boxOf(const Control& c) {
+Rect boxOf(const Control& c) {
     if (c.kind == Kind::Line) {
         const auto& line = static_cast<const Line&>(c);
-        return PixelRect{std::min(line.x1, line.x2), std::min(line.y1, line.y2),
-                         std::abs(line.x2 - line.x1) + 1, std::abs(line.y2 - line.y1) + 1};
+        return Rect{std::min(line.x1, line.x2), std::min(line.y1, line.y2),
+                    std::abs(line.x2 - line.x1) + 1, std::abs(line.y2 - line.y1) + 1};
     }
-    return PixelRect{c.left, c.top, c.width, c.height};
+    return Rect{c.left, c.top, c.width, c.height};
 }
 
-PixelRect areaOf(const Form& form, const Control* container) {
+Rect areaOf(const Form& form, const Control* container) {
     if (!container)
-        return PixelRect{0, 0, form.width, form.height};
-    return PixelRect{0, 0, container->width, container->height};
+        return Rect{0, 0, form.width, form.height};
+    return Rect{0, 0, container->width, container->height};
 }
 
-PixelRect clip(const PixelRect& a, const PixelRect& b) {
+Rect clip(const Rect& a, const Rect& b) {
     const int left = std::max(a.x, b.x);
     const int top = std::max(a.y, b.y);
     const int right = std::min(a.x + a.width, b.x + b.width);
     const int bottom = std::min(a.y + a.height, b.y + b.height);
-    return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 bool enabledWithBoxes(const Control& c) {
@@ -85,10 +85,10 @@ bool inSight(const Form& form, const Control& c) {
     return c.kind != Kind::Timer && c.visible && boxOf(c).intersects(areaOf(form, c.container));
 }
 
-std::optional<PixelRect> shownArea(const Form& form, const Control& c) {
+std::optional<Rect> shownArea(const Form& form, const Control& c) {
     if (c.kind == Kind::Timer)
         return std::nullopt;
-    PixelRect shown = boxOf(c);
+    Rect shown = boxOf(c);
     for (const Control* at = &c; at; at = at->container) {
         if (!at->visible)
             return std::nullopt;
@@ -117,11 +117,11 @@ Control* controlAt(const Form& form, int x, int y) {
     return front;
 }
 
-std::optional<PixelPoint> aimPoint(const Form& form, const Control& control) {
+std::optional<Point> aimPoint(const Form& form, const Control& control) {
     const auto area = shownArea(form, control);
     if (!area)
         return std::nullopt;
-    return PixelPoint{area->x + area->width / 2, area->y + area->height / 2};
+    return Point{area->x + area->width / 2, area->y + area->height / 2};
 }
 
 bool reachable(const Form& form, const Control& control) {

@@ -22,11 +22,11 @@ namespace rt {
 // be hidden).
 bool inSight(const Form& form, const Control& control);
 // Where the control shows in the window, in twips; nothing when it does not.
-std::optional<PixelRect> shownArea(const Form& form, const Control& control);
+std::optional<Rect> shownArea(const Form& form, const Control& control);
 // The control under the pointer at that window point (twips), or null.
 Control* controlAt(const Form& form, int x, int y);
-// Where a child aims at a control: the middle of where it shows.
-std::optional<PixelPoint> aimPoint(const Form& form, const Control& control);
+// Where a child aims at a control: the middle of where it shows (twips).
+std::optional<Point> aimPoint(const Form& form, const Control& control);
 // Under the pointer at its aim point.
 bool reachable(const Form& form, const Control& control);
 // Reachable, enabled with every picture box around it, and clicking it runs a

@@ -12,7 +12,7 @@ QColor toQColor(rt::Colour colour) {
     return toQColor(rt::toRgb(colour));
 }
 
-QRect toQRect(const rt::PixelRect& rect) {
+QRect toQRect(const rt::Rect& rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 

@@ -20,7 +20,7 @@ namespace rtqt {
 QColor toQColor(rt::Rgb colour);
 // Plain colours and the system colours (window background and text).
 QColor toQColor(rt::Colour colour);
-QRect toQRect(const rt::PixelRect& rect);
+QRect toQRect(const rt::Rect& rect);
 
 QString toQString(const std::string& utf8);
 std::string toStdString(const QString& text);

@@ -8,14 +8,14 @@
 
 namespace rt {
 
-bool PixelRect::intersects(const PixelRect& other) const {
+bool Rect::intersects(const Rect& other) const {
     if (width <= 0 || height <= 0 || other.width <= 0 || other.height <= 0)
         return false;
     return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
            other.y < y + height;
 }
 
-bool PixelRect::contains(int px, int py) const {
+bool Rect::contains(int px, int py) const {
     return px >= x && py >= y && px < x + width && py < y + height;
 }
 
@@ -24,19 +24,18 @@ FontLook fontLook(const Font& font) {
                     font.underline};
 }
 
-PixelRect lineBounds(PixelPoint from, PixelPoint to, int width) {
+Rect lineBounds(Point from, Point to, int width) {
     // The pen reaches its width beyond either end, and at least a pixel.
     const int reach = std::max(1, width);
-    return PixelRect{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
-                     std::abs(to.x - from.x) + 1 + 2 * reach,
-                     std::abs(to.y - from.y) + 1 + 2 * reach};
+    return Rect{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
+                std::abs(to.x - from.x) + 1 + 2 * reach, std::abs(to.y - from.y) + 1 + 2 * reach};
 }
 
 namespace {
 
-PixelRect pixelsOf(const Control& c) {
-    return PixelRect{twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
-                     twipsToPixels(c.height)};
+Rect pixelsOf(const Control& c) {
+    return Rect{twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+                twipsToPixels(c.height)};
 }
 
 CommonLook commonLook(const Form& form, const Control& c, const std::string& shownText) {
@@ -99,8 +98,8 @@ ShapeLook shapeLook(const Shape& shape, CommonLook common) {
 }
 
 LineLook lineLook(const Line& line, CommonLook common) {
-    const PixelPoint from{twipsToPixels(line.x1), twipsToPixels(line.y1)};
-    const PixelPoint to{twipsToPixels(line.x2), twipsToPixels(line.y2)};
+    const Point from{twipsToPixels(line.x1), twipsToPixels(line.y1)};
+    const Point to{twipsToPixels(line.x2), twipsToPixels(line.y2)};
     common.geometry = lineBounds(from, to, line.borderWidth);
     return LineLook{std::move(common), from, to, line.borderWidth, toRgb(line.borderColor)};
 }

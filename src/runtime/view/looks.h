@@ -16,21 +16,22 @@
 
 namespace rt {
 
-// A rectangle in pixels, in its parent's coordinates.
-struct PixelRect {
+// A rectangle in its parent's coordinates, in the unit those are in: pixels in a
+// look, twips where the pointer's reach is worked out on the form itself.
+struct Rect {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const PixelRect&) const = default;
-    bool intersects(const PixelRect& other) const;
+    bool operator==(const Rect&) const = default;
+    bool intersects(const Rect& other) const;
     bool contains(int px, int py) const;
 };
 
-struct PixelPoint {
+struct Point {
     int x = 0;
     int y = 0;
-    bool operator==(const PixelPoint&) const = default;
+    bool operator==(const Point&) const = default;
 };
 
 struct FontLook {
@@ -46,7 +47,7 @@ struct FontLook {
 struct CommonLook {
     // Shown: visible, and not wholly outside its window or picture box.
     bool inSight = false;
-    PixelRect geometry;
+    Rect geometry;  // pixels
     bool enabled = true;
     // What a screen reader says: the given name, else the shown text (lines
     // joined), else the name for a blank control; and its role in a few words.
@@ -125,7 +126,7 @@ struct ShapeLook {
 // parent's pixels.
 struct LineLook {
     CommonLook common;
-    PixelPoint from, to;
+    Point from, to;
     int width = 1;
     Rgb colour;
     bool operator==(const LineLook&) const = default;
@@ -158,7 +159,7 @@ TimerLook timerLook(const Timer& timer);
 
 FontLook fontLook(const Font& font);
 // The box a line of that width covers, in its parent's pixels.
-PixelRect lineBounds(PixelPoint from, PixelPoint to, int width);
+Rect lineBounds(Point from, Point to, int width);
 
 // The window's own look: client size in pixels, outer position in pixels.
 struct FormLook {

@@ -23,7 +23,7 @@ void applyBinding(QObject& object, const rt::ControlLook& look, const rt::Contro
 void applyCommon(QWidget& widget, const rt::CommonLook& look, const rt::CommonLook* before,
                  bool placeByGeometry) {
     if (placeByGeometry && changed(look, before, &rt::CommonLook::geometry)) {
-        const rt::PixelRect& r = look.geometry;
+        const rt::Rect& r = look.geometry;
         widget.setGeometry(r.x, r.y, r.width, r.height);
     }
     if (changed(look, before, &rt::CommonLook::enabled))
