@@ -176,6 +176,13 @@ test('the info window frees printing with its switch; its close button forgets t
   const check = info.locator('input[type=checkbox]');
   await click(page, button('Info'));
   await info.waitFor(WAIT);
+  // Every label shows its whole text: long lines wrap at the label's width, as
+  // on the desktop, instead of running out of it.
+  const cut = await info.evaluate((w) => [...w.querySelectorAll('.ctl.label')]
+      .filter((l) => l.checkVisibility() && l.textContent.trim() &&
+          (l.scrollWidth > l.clientWidth + 1 || l.scrollHeight > l.clientHeight + 1))
+      .map((l) => l.textContent));
+  assert.deepEqual(cut, []);
   assert.equal(await check.isChecked(), true);
   await check.click();
   assert.equal(await check.isChecked(), false);
