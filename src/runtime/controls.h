@@ -229,5 +229,9 @@ const KindOfControl* as(const Control& control) {
     return control.kind == KindOfControl::tag ? static_cast<const KindOfControl*>(&control)
                                               : nullptr;
 }
+template <class KindOfControl>
+KindOfControl* as(Control& control) {
+    return control.kind == KindOfControl::tag ? static_cast<KindOfControl*>(&control) : nullptr;
+}
 
 }  // namespace rt

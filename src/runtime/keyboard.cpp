@@ -45,10 +45,8 @@ CommandButton* accessKeyButton(const Form& form, int keyCode, int shift) {
     if ((shift & kAltMask) == 0 || (shift & kCtrlMask) != 0 || keyCode == 0)
         return nullptr;
     for (Control* c : form.controls()) {
-        if (c->kind != Kind::CommandButton)
-            continue;
-        auto* button = static_cast<CommandButton*>(c);
-        if (button->accessKey == keyCode && clickable(form, *button))
+        CommandButton* button = as<CommandButton>(*c);
+        if (button && button->accessKey == keyCode && clickable(form, *button))
             return button;
     }
     return nullptr;
@@ -70,32 +68,17 @@ const Control* nearestInDirection(const Control& from,
                                   const std::vector<const Control*>& candidates,
                                   Direction direction) {
     const Centre start = centreInWindow(from);
+    const bool horizontal = direction == Direction::Left || direction == Direction::Right;
+    const bool backwards = direction == Direction::Left || direction == Direction::Up;
     const Control* best = nullptr;
     long bestScore = std::numeric_limits<long>::max();
     for (const Control* c : candidates) {
         if (c == &from)
             continue;
         const Centre at = centreInWindow(*c);
-        long ahead = 0;
-        long aside = 0;
-        switch (direction) {
-            case Direction::Left:
-                ahead = start.x - at.x;
-                aside = at.y - start.y;
-                break;
-            case Direction::Right:
-                ahead = at.x - start.x;
-                aside = at.y - start.y;
-                break;
-            case Direction::Up:
-                ahead = start.y - at.y;
-                aside = at.x - start.x;
-                break;
-            case Direction::Down:
-                ahead = at.y - start.y;
-                aside = at.x - start.x;
-                break;
-        }
+        const long along = horizontal ? at.x - start.x : at.y - start.y;
+        const long ahead = backwards ? -along : along;
+        const long aside = horizontal ? at.y - start.y : at.x - start.x;
         if (ahead <= 0)
             continue;
         // A step to the side weighs twice a step ahead.

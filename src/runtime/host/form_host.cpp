@@ -346,36 +346,39 @@ void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat, int shift) {
 
 void FormHost::timerTicked(Control& timer) {
     // A modal box holds the program: its window must not change underneath it.
-    if (modalOpen() || timer.kind != Kind::Timer || !formOf(timer))
+    Timer* data = as<Timer>(timer);
+    if (modalOpen() || !data || !formOf(timer))
         return;
-    if (auto handler = static_cast<Timer&>(timer).onTimer)
+    if (auto handler = data->onTimer)
         dispatch(handler);
 }
 
 void FormHost::checkChanged(Control& check, bool ticked) {
-    if (check.kind != Kind::CheckBox || !formOf(check))
+    CheckBox* data = as<CheckBox>(check);
+    if (!data || !formOf(check))
         return;
-    static_cast<CheckBox&>(check).value = ticked ? 1 : 0;
+    data->value = ticked ? 1 : 0;
     takeAsApplied(check);
     if (auto handler = check.onClick)
         dispatch(handler);
 }
 
 void FormHost::scrolled(Control& bar, int value, bool thumbDragged) {
-    if (bar.kind != Kind::ScrollBar || !formOf(bar))
+    ScrollBar* data = as<ScrollBar>(bar);
+    if (!data || !formOf(bar))
         return;
-    auto& data = static_cast<ScrollBar&>(bar);
-    data.value = value;
+    data->value = value;
     takeAsApplied(bar);
     // While the thumb is dragged the bar scrolls; it changes when let go.
-    if (auto handler = thumbDragged ? data.onScroll : data.onChange)
+    if (auto handler = thumbDragged ? data->onScroll : data->onChange)
         dispatch(handler);
 }
 
 void FormHost::scrollReleased(Control& bar) {
-    if (bar.kind != Kind::ScrollBar || !formOf(bar))
+    ScrollBar* data = as<ScrollBar>(bar);
+    if (!data || !formOf(bar))
         return;
-    if (auto handler = static_cast<ScrollBar&>(bar).onChange)
+    if (auto handler = data->onChange)
         dispatch(handler);
 }
 
