@@ -246,18 +246,14 @@ void FormHost::syncControls(Entry& entry) {
             }
         }
         // The nearest sibling in front of it that already has a widget.
-        const auto rank = [&form](const Control& c) {
-            const auto& all = form.controls();
-            return std::make_pair(c.isWindowed(),
-                                  std::find(all.begin(), all.end(), &c) - all.begin());
-        };
+        const auto rank = stackingRank(form, control);
         const Control* above = nullptr;
         for (const Entry::View& other : entry.views) {
             const Control& o = *other.control;
             if (&o == &control || !other.applied || o.kind == Kind::Timer ||
-                o.container != control.container || rank(o) < rank(control))
+                o.container != control.container || stackingRank(form, o) < rank)
                 continue;
-            if (!above || rank(o) < rank(*above))
+            if (!above || stackingRank(form, o) < stackingRank(form, *above))
                 above = &o;
         }
         backend_.applyControl(form, control, look, nullptr, above);

@@ -50,11 +50,6 @@ std::vector<const Control*> pathOf(const Control& c) {
     return path;
 }
 
-std::pair<bool, long> stackKey(const Form& form, const Control* c) {
-    const auto& all = form.controls();
-    return {c->isWindowed(), std::find(all.begin(), all.end(), c) - all.begin()};
-}
-
 // Whether a stands in front of b: inside it, or in front of it (or of a picture
 // box around it) among the controls of one container.
 bool inFront(const Form& form, const Control& a, const Control& b) {
@@ -66,7 +61,7 @@ bool inFront(const Form& form, const Control& a, const Control& b) {
         return false;  // a is b or a picture box around it
     if (i == pb.size())
         return true;  // a lies inside b
-    return stackKey(form, pa[i]) > stackKey(form, pb[i]);
+    return stackingRank(form, *pa[i]) > stackingRank(form, *pb[i]);
 }
 
 bool takesPointer(const Control& c) {
@@ -74,6 +69,11 @@ bool takesPointer(const Control& c) {
 }
 
 }  // namespace
+
+std::pair<bool, long> stackingRank(const Form& form, const Control& control) {
+    const auto& all = form.controls();
+    return {control.isWindowed(), std::find(all.begin(), all.end(), &control) - all.begin()};
+}
 
 int nestingDepth(const Control& control) {
     int depth = 0;
@@ -132,7 +132,7 @@ bool reachable(const Form& form, const Control& control) {
 bool clickable(const Form& form, const Control& c) {
     if ((!c.onClick && c.kind != Kind::CheckBox) || !enabledWithBoxes(c))
         return false;
-    if (c.kind == Kind::CommandButton && static_cast<const CommandButton&>(c).dragOnPress)
+    if (const CommandButton* button = as<CommandButton>(c); button && button->dragOnPress)
         return false;
     return reachable(form, c);
 }
@@ -142,15 +142,13 @@ bool dropTarget(const Form& form, const Control& c) {
 }
 
 bool draggable(const Form& form, const Control& c) {
-    return c.kind == Kind::CommandButton && static_cast<const CommandButton&>(c).dragOnPress &&
-           enabledWithBoxes(c) && reachable(form, c);
+    const CommandButton* button = as<CommandButton>(c);
+    return button && button->dragOnPress && enabledWithBoxes(c) && reachable(form, c);
 }
 
 bool ticking(const Control& c) {
-    if (c.kind != Kind::Timer)
-        return false;
-    const auto& timer = static_cast<const Timer&>(c);
-    return timer.enabled && timer.interval > 0 && timer.onTimer;
+    const Timer* timer = as<Timer>(c);
+    return timer && timer->enabled && timer->interval > 0 && timer->onTimer;
 }
 
 }  // namespace rt

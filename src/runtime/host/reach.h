@@ -12,6 +12,7 @@
 // goes through them.
 
 #include <optional>
+#include <utility>
 
 #include "runtime/form.h"
 #include "runtime/view/looks.h"
@@ -41,5 +42,8 @@ bool draggable(const Form& form, const Control& control);
 bool ticking(const Control& control);
 // Picture boxes before the controls inside them; otherwise the form's order.
 int nestingDepth(const Control& control);
+// Among the controls of one container, the greater stands in front: windowed
+// controls before labels, and otherwise later ones before earlier ones.
+std::pair<bool, long> stackingRank(const Form& form, const Control& control);
 
 }  // namespace rt
