@@ -325,11 +325,10 @@ var Minus = (() => {
     const stops = [...w.client.querySelectorAll('.ctl[data-tab-stop]')].filter(
       (e) => e.offsetParent !== null);
     if (!stops.length) return;
-    const focusable = (e) => (e.matches('input') ? e : e.querySelector('input') || e);
     const at = stops.findIndex((e) => e.contains(document.activeElement));
     const next = at < 0 ? (back ? stops.length - 1 : 0)
                         : (at + (back ? stops.length - 1 : 1)) % stops.length;
-    focusable(stops[next]).focus();
+    focusTarget(stops[next]).focus();
   }
 
   // Tab and Alt with a letter belong to the windows, as on the desktop; Ctrl
@@ -437,8 +436,7 @@ var Minus = (() => {
       // none leaves the space bar to its window.
       if (look.tabStop) c.el.dataset.tabStop = '';
       else delete c.el.dataset.tabStop;
-      const input = c.el.matches('input') ? c.el : c.el.querySelector('input');
-      if (input && look.kind === 'check') input.tabIndex = look.tabStop ? 0 : -1;
+      if (look.kind === 'check') focusTarget(c.el).tabIndex = look.tabStop ? 0 : -1;
       if (look.kind === 'button' || look.kind === 'picture') c.el.tabIndex = look.tabStop ? 0 : -1;
     }
     paint[look.kind](c, look, old);
@@ -557,10 +555,15 @@ var Minus = (() => {
     c.timer = 0;
   }
 
+  // What takes the focus for a control's element: the input inside it, if any.
+  function focusTarget(e) {
+    return e.matches('input') ? e : e.querySelector('input') || e;
+  }
+
   function focus(id) {
     const c = controls.get(id);
     if (!c || !c.el) return;
-    const target = c.el.matches('.own-input') ? c.el.querySelector('input') || c.el : c.el;
+    const target = focusTarget(c.el);
     if (!target.hasAttribute('tabindex') && !target.matches('input')) target.tabIndex = -1;
     target.focus({preventScroll: true});
   }
