@@ -86,10 +86,20 @@ await page.screenshot({path: 'bench/out/web-1024x768-touch.png'});
 // a right and a wrong digit in turn (the wrong one's box is in that frame too).
 await page.evaluate(() => {
   window.dropFrames = [];
+  let judged = 0;
+  // The page's own listener is on the window's client area, so a listener on
+  // the window itself runs when the drop has been judged (and a box opened).
+  window.addEventListener('pointerup', () => { judged = performance.now(); });
   document.addEventListener('pointerup', (e) => {
     if (!e.target.closest('.client')) return;  // a box's button
     const t0 = e.timeStamp;
-    requestAnimationFrame(() => setTimeout(() => window.dropFrames.push(performance.now() - t0)));
+    requestAnimationFrame(() => {
+      const begun = performance.now();
+      setTimeout(() => {
+        const end = performance.now();
+        window.dropFrames.push({total: end - t0, judging: judged - t0, frame: end - begun});
+      });
+    });
   }, true);
 });
 for (let i = 0; i < 20; ++i) {
@@ -99,7 +109,11 @@ for (let i = 0; i < 20; ++i) {
   if (await page.locator('dialog[open]').count()) await (await box(page)).answer('OK');
 }
 const drops = await page.evaluate(() => window.dropFrames);
-console.log(`drop to the end of its frame, median of 20: ${median([...drops]).toFixed(2)} ms (max ${Math.max(...drops).toFixed(2)}; in order: ${drops.map((t) => t.toFixed(1)).join(" ")})`);
+const part = (key) => drops.map((d) => d[key]);
+const spread = (values) => `median ${median([...values]).toFixed(2)} ms, max ${Math.max(...values).toFixed(2)}`;
+console.log(`drop to the end of its frame, 20 drops: ${spread(part('total'))} (in order: ${part('total').map((t) => t.toFixed(1)).join(' ')})`);
+console.log(`  of which judging the drop (its handler, a box opened included): ${spread(part('judging'))}`);
+console.log(`  and that frame's own work (style, layout, paint): ${spread(part('frame'))}; the rest waits for the display's next frame`);
 // A tick of the catching game: the right ones digit dropped again and again
 // earns the 50 points that open it; then the game's own timer is timed.
 const notice = '.window:not([hidden]) [aria-description="Belohnung, zum Spielen anklicken"] >> visible=true';
