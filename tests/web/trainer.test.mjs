@@ -108,13 +108,82 @@ test('a solved exercise is announced and replaced', T, async () => {
   await page.close();
 });
 
+// The gap panel's digits as a child reads them, blank ones as null.
+async function gapBoard(page) {
+  return page.evaluate(() => {
+    const panel = document.querySelector('.window:not([hidden]) [aria-label="Lückenaufgabe"]');
+    const row = (name) => ['Hunderter', 'Zehner', 'Einer'].map((place) => {
+      const t = panel.querySelector(`[aria-description="${name}, ${place}"]`).textContent;
+      return t === '' ? null : Number(t);
+    });
+    return {Minuend: row('Minuend'), Subtrahend: row('Subtrahend'), Ergebnis: row('Ergebnis')};
+  });
+}
+
+// The gaps and their digits: every column has one gap at most, so the sum
+// subtrahend + difference = minuend fills them in one way only.
+function solveGaps(board) {
+  const gaps = [];
+  for (const name of Object.keys(board)) {
+    board[name].forEach((d, i) => { if (d === null) gaps.push({name, place: i}); });
+  }
+  const value = (digits) => digits.reduce((n, d) => n * 10 + d, 0);
+  for (let n = 0; n < 10 ** gaps.length; ++n) {
+    const filled = structuredClone(board);
+    gaps.forEach((g, i) => { g.digit = Math.floor(n / 10 ** i) % 10; filled[g.name][g.place] = g.digit; });
+    if (value(filled.Subtrahend) + value(filled.Ergebnis) === value(filled.Minuend)) return gaps;
+  }
+  throw new Error('no digits fill the gaps of ' + JSON.stringify(board));
+}
+
+test('a gap exercise is filled by a drop, by a tap and a key, and through the marker, then replaced', T, async () => {
+  const {page, errors} = await openTrainer(env);
+  await tap(page, shown('[aria-description="Lückenaufgaben ein oder aus"]'));
+  const panel = shown('[aria-label="Lückenaufgabe"]');
+  await page.locator(panel).waitFor(WAIT);
+  const gaps = solveGaps(await gapBoard(page));
+  assert.equal(gaps.length, 3);
+  const gapCell = (g) => `${panel} [aria-description="${g.name}, ${['Hunderter', 'Zehner', 'Einer'][g.place]}"]`;
+  const marker = `${panel} [aria-label="Markierung"] >> visible=true`;
+
+  // A finger drags the first digit straight onto its gap.
+  await drag(page, digit(String(gaps[0].digit)), gapCell(gaps[0]), 'touch');
+  await page.waitForFunction(() => Minus.counters().points.trim() === '1', null, WAIT);
+  // A tap selects the second gap, and the digit is typed.
+  await tap(page, gapCell(gaps[1]));
+  await page.locator(marker).waitFor(WAIT);
+  await page.keyboard.press('Digit' + gaps[1].digit);
+  await page.waitForFunction(() => Minus.counters().points.trim() === '2', null, WAIT);
+  // The third through the marker: a wrong digit first, then the right one.
+  await tap(page, gapCell(gaps[2]));
+  await page.locator(marker).waitFor(WAIT);
+  await drag(page, digit(String((gaps[2].digit + 1) % 10)), marker, 'mouse');
+  const wrong = await box(page);
+  assert.equal(wrong.text, 'Das ist leider falsch, rechne nochmal.');
+  await wrong.answer('OK');
+  await drag(page, digit(String(gaps[2].digit)), marker, 'pen');
+  const solved = await box(page);
+  assert.equal(solved.title, 'Lückenaufgabe');
+  assert.equal(solved.text, 'Die Aufgabe wurde richtig gelöst.');
+  await solved.answer('OK');
+
+  const c = await counters(page);
+  assert.deepEqual([c.points.trim(), c.hiddenPoints.trim(), c.errors.trim(), c.hiddenErrors.trim()],
+      ['3', '3', '1', '1']);
+  // A new exercise with three new gaps, still on the panel.
+  assert.equal(solveGaps(await gapBoard(page)).length, 3);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('every digit button, cell, card and arrow is at least 44 CSS pixels on a 1024 x 768 tablet', T, async () => {
   const {page} = await openTrainer(env, {viewport: {width: 1024, height: 768}});
   const sizes = await page.evaluate(() => [...document.querySelectorAll(
-      '.window:not([hidden]) .ctl.button.drag, .window:not([hidden]) [aria-description^="Ergebnis"]')]
+      '.window:not([hidden]) .ctl.button.drag, .window:not([hidden]) [aria-description^="Ergebnis"],'
+      + ' .window:not([hidden]) [aria-description^="Übertrag"]')]
       .filter((e) => e.checkVisibility())
       .map((e) => { const r = e.getBoundingClientRect(); return Math.min(r.width, r.height); }));
-  assert.ok(sizes.length >= 13, 'digit buttons and cells found: ' + sizes.length);
+  assert.ok(sizes.length >= 15, 'digit buttons and cells found: ' + sizes.length);
   for (const s of sizes) assert.ok(s >= 44, `too small for a finger: ${s} CSS px`);
   await page.close();
 });
