@@ -83,8 +83,9 @@ struct Expected {
     const char* description;
 };
 
-class GamesSpoken : public ::testing::Test {
+class GamesSpoken : public demo::RenderedTrainerTest {
   protected:
+    GamesSpoken() : RenderedTrainerTest(demo::Boxes::Real) {}
     void SetUp() override { rendered_.start(); }
     QWidget* widget(const rt::Form& form, const rt::Control& control) {
         return renderer_.windowOf(form)->widgetOf(control);
@@ -98,13 +99,6 @@ class GamesSpoken : public ::testing::Test {
             EXPECT_EQ(s.description.toStdString(), c.description) << c.control->name;
         }
     }
-
-    demo::RenderedTrainer rendered_{demo::Boxes::Real};
-    fakes::Fakes& fakes_ = rendered_.fakes;
-    rtqt::FormRenderer& renderer_ = rendered_.renderer;
-    rt::FormHost& windows_ = rendered_.windows;
-    rtqt::QtDialogs& dialogs_ = rendered_.qtDialogs;
-    trainer::Form2& trainer_ = rendered_.form;
 };
 
 TEST_F(GamesSpoken, TheCatchingGameNamesItsArrowsTargetAndSpeedBar) {

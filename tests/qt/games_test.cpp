@@ -30,8 +30,9 @@ void press(QWidget& box, const QString& text) {
     ADD_FAILURE() << "no button " << text.toStdString();
 }
 
-class GamesRendered : public ::testing::Test {
+class GamesRendered : public demo::RenderedTrainerTest {
   protected:
+    GamesRendered() : RenderedTrainerTest(demo::Boxes::Real) {}
     void SetUp() override { rendered_.start(); }
     games::Form4& startCatching() {
         demo::whenBoxOpens([](QWidget& box) { press(box, "OK"); });
@@ -45,13 +46,6 @@ class GamesRendered : public ::testing::Test {
         return trainer_.memo.get();
     }
     rtqt::FormWindow& windowOf(const rt::Form& form) { return *renderer_.windowOf(form); }
-
-    demo::RenderedTrainer rendered_{demo::Boxes::Real};
-    fakes::Fakes& fakes_ = rendered_.fakes;
-    rtqt::FormRenderer& renderer_ = rendered_.renderer;
-    rt::FormHost& windows_ = rendered_.windows;
-    rtqt::QtDialogs& dialogs_ = rendered_.qtDialogs;
-    trainer::Form2& trainer_ = rendered_.form;
 };
 
 TEST_F(GamesRendered, NoTickReachesTheGameWhileTheQuitQuestionIsOpenAndTheTimerRunsOnAfterNo) {

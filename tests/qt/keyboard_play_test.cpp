@@ -45,8 +45,9 @@ class BoxesClosedByEnter {
     QTimer watch_;
 };
 
-class KeyboardPlay : public ::testing::Test {
+class KeyboardPlay : public demo::RenderedTrainerTest {
   protected:
+    KeyboardPlay() : RenderedTrainerTest(demo::Boxes::Real) {}
     void SetUp() override {
         // 532 - 174 = 358 for the first exercise, built by the first activation:
         // a carry into the tens and one into the hundreds.
@@ -80,10 +81,6 @@ class KeyboardPlay : public ::testing::Test {
     long long points() { return static_cast<long long>(rt::val(trainer_.Bezeichnung16)); }
 
     BoxesClosedByEnter boxes_;
-    demo::RenderedTrainer rendered_{demo::Boxes::Real};
-    fakes::Fakes& fakes_ = rendered_.fakes;
-    rtqt::FormRenderer& renderer_ = rendered_.renderer;
-    trainer::Form2& trainer_ = rendered_.form;
 };
 
 const QString kSolved = QStringLiteral("Die Aufgabe wurde richtig gelöst.\n\n");

@@ -3,6 +3,8 @@
 // start. The printer, clipboard, random source and clock are fakes; the boxes are
 // fakes too, or Qt's real ones where a test wants to meet them as the child does.
 
+#include <gtest/gtest.h>
+
 #include <QWidget>
 
 #include "demo_form.h"
@@ -42,6 +44,20 @@ struct RenderedTrainer {
     rtqt::QtDialogs qtDialogs{renderer};
     rt::Services services;
     trainer::Form2 form{services};
+};
+
+// A test of the trainer as the program shows it at start, under the names the
+// tests use for its parts.
+class RenderedTrainerTest : public ::testing::Test {
+  protected:
+    explicit RenderedTrainerTest(Boxes boxes = Boxes::Fake) : rendered_{boxes} {}
+
+    RenderedTrainer rendered_;
+    fakes::Fakes& fakes_ = rendered_.fakes;
+    rtqt::FormRenderer& renderer_ = rendered_.renderer;
+    rt::FormHost& windows_ = rendered_.windows;
+    rtqt::QtDialogs& dialogs_ = rendered_.qtDialogs;
+    trainer::Form2& trainer_ = rendered_.form;
 };
 
 }  // namespace demo

@@ -162,7 +162,7 @@ TEST(InfoPictures, TheCrossIsBuiltIn) {
 }
 
 // The trainer with the real renderer; the dialogs, printer and clipboard are fakes.
-class RenderedSheet : public ::testing::Test {
+class RenderedSheet : public demo::RenderedTrainerTest {
   protected:
     void SetUp() override { rendered_.start(); }
     void click(const rt::Control& c) {
@@ -176,13 +176,7 @@ class RenderedSheet : public ::testing::Test {
         QPoint at(c.left / 15 + c.width / 30, c.top / 15 + c.height / 30);
         return window().childAt(at);
     }
-    rtqt::FormWindow& window() { return *renderer_.windowOf(form_); }
-
-    demo::RenderedTrainer rendered_;
-    fakes::Fakes& fakes_ = rendered_.fakes;
-    rtqt::FormRenderer& renderer_ = rendered_.renderer;
-    rt::FormHost& windows_ = rendered_.windows;
-    trainer::Form2& form_ = rendered_.form;
+    rtqt::FormWindow& window() { return *renderer_.windowOf(trainer_); }
 };
 
 bool within(QWidget* widget, QWidget* ancestor) {
@@ -194,18 +188,18 @@ bool within(QWidget* widget, QWidget* ancestor) {
 }
 
 TEST_F(RenderedSheet, TheSheetStandsInFrontOfTheButtonsAndTheBoard) {
-    click(form_.Befehl14);
-    ASSERT_EQ(form_.Liste5.listCount(), 37);
-    QWidget* panel = window().widgetOf(form_.Bild3);
-    auto* list = qobject_cast<QListWidget*>(window().widgetOf(form_.Liste5));
+    click(trainer_.Befehl14);
+    ASSERT_EQ(trainer_.Liste5.listCount(), 37);
+    QWidget* panel = window().widgetOf(trainer_.Bild3);
+    auto* list = qobject_cast<QListWidget*>(window().widgetOf(trainer_.Liste5));
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(list, nullptr);
     for (const rt::Control* covered : std::initializer_list<const rt::Control*>{
-             &form_.Befehl1, &form_.Befehl12, &form_.Befehl14}) {
+             &trainer_.Befehl1, &trainer_.Befehl12, &trainer_.Befehl14}) {
         EXPECT_TRUE(within(topmostAt(*covered), panel)) << covered->name;
     }
     for (const rt::Control* covered : std::initializer_list<const rt::Control*>{
-             &form_.Bezeichnung13, &form_.Befehl2, &form_.Bezeichnung28}) {
+             &trainer_.Bezeichnung13, &trainer_.Befehl2, &trainer_.Bezeichnung28}) {
         EXPECT_TRUE(within(topmostAt(*covered), list)) << covered->name;
     }
     EXPECT_EQ(list->count(), 37);
@@ -213,17 +207,17 @@ TEST_F(RenderedSheet, TheSheetStandsInFrontOfTheButtonsAndTheBoard) {
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0x00));
     EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << "the columns line up";
 
-    click(form_.Befehl16);  // "Abbruch"
+    click(trainer_.Befehl16);  // "Abbruch"
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(window().childAt(QPoint(form_.Befehl12.left / 15 + 20, 20)),
-              window().widgetOf(form_.Befehl12));
+    EXPECT_EQ(window().childAt(QPoint(trainer_.Befehl12.left / 15 + 20, 20)),
+              window().widgetOf(trainer_.Befehl12));
 }
 
 TEST_F(RenderedSheet, InfoShowsTheWindowAndItsCloseBoxForgetsTheSwitch) {
-    click(form_.Befehl12);
-    ASSERT_TRUE(form_.ZOBLABEL.exists());
-    info::ZOBLABEL& info = form_.ZOBLABEL.get();
+    click(trainer_.Befehl12);
+    ASSERT_TRUE(trainer_.ZOBLABEL.exists());
+    info::ZOBLABEL& info = trainer_.ZOBLABEL.get();
     rtqt::FormWindow* shown = renderer_.windowOf(info);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
@@ -243,14 +237,14 @@ TEST_F(RenderedSheet, InfoShowsTheWindowAndItsCloseBoxForgetsTheSwitch) {
     QTest::mouseClick(shown->widgetOf(info.Bild1), Qt::LeftButton);  // the cross
     demo::settle();
     EXPECT_FALSE(shown->isVisible());
-    EXPECT_TRUE(form_.ZOBLABEL.exists());
-    EXPECT_EQ(form_.ZOBLABEL->Kontroll1.value, 0) << "hidden, the switch keeps its value";
+    EXPECT_TRUE(trainer_.ZOBLABEL.exists());
+    EXPECT_EQ(trainer_.ZOBLABEL->Kontroll1.value, 0) << "hidden, the switch keeps its value";
 
-    click(form_.Befehl12);
-    ASSERT_TRUE(renderer_.windowOf(form_.ZOBLABEL.get())->close());  // the title bar's close box
+    click(trainer_.Befehl12);
+    ASSERT_TRUE(renderer_.windowOf(trainer_.ZOBLABEL.get())->close());  // the title bar's close box
     demo::settle();
-    EXPECT_FALSE(form_.ZOBLABEL.exists());
-    EXPECT_EQ(form_.ZOBLABEL->Kontroll1.value, 1) << "made anew, ticked";
+    EXPECT_FALSE(trainer_.ZOBLABEL.exists());
+    EXPECT_EQ(trainer_.ZOBLABEL->Kontroll1.value, 1) << "made anew, ticked";
 }
 
 }  // namespace
