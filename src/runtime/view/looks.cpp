@@ -110,18 +110,22 @@ TimerLook timerLook(const Timer& timer) {
 
 ControlLook lookOf(const Form& form, const Control& c) {
     switch (c.kind) {
-        case Kind::Label:
-            return labelLook(*rt::as<Label>(c), commonLook(form, c, rt::as<Label>(c)->caption));
-        case Kind::CommandButton:
-            return buttonLook(*rt::as<CommandButton>(c),
-                              commonLook(form, c, rt::as<CommandButton>(c)->caption));
+        case Kind::Label: {
+            const Label& label = *rt::as<Label>(c);
+            return labelLook(label, commonLook(form, c, label.caption));
+        }
+        case Kind::CommandButton: {
+            const CommandButton& button = *rt::as<CommandButton>(c);
+            return buttonLook(button, commonLook(form, c, button.caption));
+        }
         case Kind::PictureBox:
             return pictureLook(*rt::as<PictureBox>(c), commonLook(form, c, ""));
         case Kind::ListBox:
             return listLook(*rt::as<ListBox>(c), commonLook(form, c, ""));
-        case Kind::CheckBox:
-            return checkLook(*rt::as<CheckBox>(c),
-                             commonLook(form, c, rt::as<CheckBox>(c)->caption));
+        case Kind::CheckBox: {
+            const CheckBox& check = *rt::as<CheckBox>(c);
+            return checkLook(check, commonLook(form, c, check.caption));
+        }
         case Kind::ScrollBar:
             return scrollLook(*rt::as<ScrollBar>(c), commonLook(form, c, ""));
         case Kind::Shape:
