@@ -152,9 +152,21 @@ TEST_F(KeyboardPlay, TheRewardNoticeIsTakenWithEnterAndTheCatchingGameTabsFromEn
     EXPECT_EQ(windowOf(game).focusWidget(), widgetOf(game.Befehl1)) << "the focus starts on ENDE";
     const std::vector<const rt::Control*> tabOrder = {&game.Bild1, &game.Bild2,      &game.Bild3,
                                                       &game.Bild4, &game.HBildlauf1, &game.Befehl1};
+    // An arrow shows that it has the focus with a frame in the highlight colour.
+    auto framed = [&](const rt::Control& arrow) {
+        QWidget* w = widgetOf(arrow);
+        return w->grab().toImage().pixelColor(1, 1) == w->palette().color(QPalette::Highlight);
+    };
     for (const rt::Control* next : tabOrder) {
+        const bool arrow = next != &game.HBildlauf1 && next != &game.Befehl1;
+        if (arrow) {
+            EXPECT_FALSE(framed(*next)) << next->name;
+        }
         key(game, Qt::Key_Tab);
         EXPECT_EQ(windowOf(game).focusWidget(), widgetOf(*next)) << next->name;
+        if (arrow) {
+            EXPECT_TRUE(framed(*next)) << next->name;
+        }
     }
 
     // The arrows move the cross wherever the focus is.

@@ -33,6 +33,28 @@ async function solveByKeys(page) {
 
 const cardsOf = (page) => page.locator(windowShown('Memory') + ' [aria-description$="zum Umdrehen anklicken"]');
 
+// Walks the focus frame onto a card with the arrow keys and turns it.
+async function turnByKeys(page, card, key) {
+  const inFocus = () => card.evaluate((e) => {
+    const f = document.activeElement;
+    if (!f || !f.matches('[aria-description$="zum Umdrehen anklicken"]')) return null;
+    const [a, b] = [f.getBoundingClientRect(), e.getBoundingClientRect()];
+    return {dx: Math.round(b.x - a.x), dy: Math.round(b.y - a.y)};
+  });
+  for (let step = 0; step < 40; ++step) {
+    const at = await inFocus();
+    if (at && at.dx === 0 && at.dy === 0) {
+      await page.keyboard.press(key);
+      return;
+    }
+    // Before the first arrow the focus is on no card: any move puts it on one.
+    const arrow = !at ? (step % 2 ? 'ArrowLeft' : 'ArrowRight')
+        : at.dx ? (at.dx > 0 ? 'ArrowRight' : 'ArrowLeft') : (at.dy > 0 ? 'ArrowDown' : 'ArrowUp');
+    await page.keyboard.press(arrow);
+  }
+  throw new Error('the arrow keys did not reach the card');
+}
+
 // Plays the memory game as a child with a good memory: every card turned is
 // remembered, and a card whose twin is known is matched at once.
 async function playMemory(page) {
@@ -44,11 +66,14 @@ async function playMemory(page) {
   let turns = 0;
   const turn = async (n) => {
     // The page takes the pointer on the window and finds the card under it; the
-    // first cards are tapped with a finger, the rest clicked.
+    // first cards are tapped with a finger, the next clicked, and the rest
+    // reached with the arrow keys and turned with Enter or Space.
     const r = await card(n).boundingBox();
     const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
-    if (turns++ < 4) await page.touchscreen.tap(x, y);
-    else await page.mouse.click(x, y);
+    if (turns < 4) await page.touchscreen.tap(x, y);
+    else if (turns < 12) await page.mouse.click(x, y);
+    else await turnByKeys(page, card(n), turns % 2 ? 'Enter' : 'Space');
+    ++turns;
     await page.waitForFunction((el) => el.textContent !== '', await card(n).elementHandle(), WAIT);
     const shows = await card(n).textContent();
     assert.match(shows, /^[1-9] \+ [1-9]$/);
@@ -166,6 +191,18 @@ test('both rewards: the memory game to its end, the catching game to the last di
     const r = await page.locator(shown(`[aria-label="Pfeil nach ${name}"]`)).boundingBox();
     assert.ok(Math.min(r.width, r.height) >= 44, `the arrow ${name} is too small for a finger`);
   }
+  // The focus starts on "ENDE" and Tab goes on to the arrows, each framed
+  // while it has the focus.
+  const focused = () => page.evaluate(() => {
+    const c = document.activeElement.closest('.ctl');
+    return c && (c.getAttribute('aria-label') || c.textContent);
+  });
+  assert.equal(await focused(), 'ENDE');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Pfeil nach links');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement, '::after').borderTopWidth), '2px');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), 'ENDE');
   let field = await page.evaluate(() => Minus.catchField());
   assert.deepEqual(field.cross, [14, 9]);
   assert.equal(field.digits, '0123456789');

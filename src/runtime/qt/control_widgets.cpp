@@ -88,6 +88,12 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // A picture that is a tab stop (the catching game's arrows) shows that it
+    // has the keyboard; its image would hide any frame the style draws.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {

@@ -129,6 +129,12 @@ var Minus = (() => {
     if (!w) return;
     w.panel.hidden = false;
     raise(w);
+    // A window shown takes the focus on its first tab stop, as on the desktop,
+    // unless the program already put it somewhere inside.
+    if (!w.panel.contains(document.activeElement)) {
+      const first = tabStops(w)[0];
+      if (first) focusTarget(first).focus({preventScroll: true});
+    }
     if (!firstShown) {
       firstShown = true;
       // The frame begins in the callback; the task after it runs once the frame
@@ -319,11 +325,15 @@ var Minus = (() => {
 
   // Tab moves the focus round the tab stops of the window, as on the desktop;
   // the window hears the key as well (the trainer chooses its next cell by it).
+  // The window's tab stops that show, in the order Tab goes round them.
+  function tabStops(w) {
+    return [...w.client.querySelectorAll('.ctl[data-tab-stop]')].filter((e) => e.offsetParent !== null);
+  }
+
   function moveFocus(formId, back) {
     const w = windows.get(formId);
     if (!w) return;
-    const stops = [...w.client.querySelectorAll('.ctl[data-tab-stop]')].filter(
-      (e) => e.offsetParent !== null);
+    const stops = tabStops(w);
     if (!stops.length) return;
     const at = stops.findIndex((e) => e.contains(document.activeElement));
     const next = at < 0 ? (back ? stops.length - 1 : 0)
