@@ -126,22 +126,37 @@ async function playCatching(page) {
   }
 }
 
-// The canvas pixels of a cell of the field, as [transparent?, any ink?].
-async function cellInk(page, col, row) {
+// The cover (alpha) of each canvas pixel of a cell of the field, row by row.
+async function cellCover(page, col, row) {
   return page.evaluate(([c, r]) => {
     const canvas = document.querySelector('.window:not([hidden]) canvas.drawing');
     const k = canvas.width / parseFloat(canvas.style.width);
     // 14 points to a cell, 4/3 pixel to the point.
-    const side = 14 * 4 / 3;
-    const data = canvas.getContext('2d').getImageData(Math.floor(c * side * k),
-        Math.floor(r * side * k), Math.floor(side * k), Math.floor(side * k)).data;
-    // A pixel shows ink from a tenth of cover on: the canvas smooths glyph
-    // edges, and an erase may leave a fringe of a few 255ths that no eye sees
-    // on the window's pink.
-    let ink = 0;
-    for (let i = 3; i < data.length; i += 4) if (data[i] > 25) ++ink;
-    return ink;
+    const side = Math.floor(14 * 4 / 3 * k);
+    const at = (n) => Math.floor(n * 14 * 4 / 3 * k);
+    const data = canvas.getContext('2d').getImageData(at(c), at(r), side, side).data;
+    const rows = [];
+    for (let y = 0; y < side; ++y) {
+      rows.push([...Array(side).keys()].map((x) => data[(y * side + x) * 4 + 3]));
+    }
+    return rows;
   }, [col, row]);
+}
+
+// A pixel shows ink from a tenth of cover on: the canvas smooths glyph edges,
+// and an erase may leave a fringe of a few 255ths that no eye sees on the
+// window's pink.
+const INK = 25;
+
+// How many pixels of a cell show ink.
+async function cellInk(page, col, row) {
+  return (await cellCover(page, col, row)).flat().filter((a) => a > INK).length;
+}
+
+// The cell as text, '#' for ink: what a failed look at the canvas saw.
+async function cellPicture(page, col, row) {
+  return (await cellCover(page, col, row))
+      .map((line) => line.map((a) => a > INK ? '#' : a ? ',' : '.').join('')).join('\n');
 }
 
 const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
@@ -248,20 +263,7 @@ test('both rewards: the memory game to its end, the catching game to the last di
     if (taken(col, row)) continue;
     const ink = await cellInk(page, col, row);
     if (ink > 0 && !(await stillAfter())) break;  // a later tick drew there
-    if (ink > 0) {
-      const dump = await page.evaluate(([c, r]) => {
-        const canvas = document.querySelector('.window:not([hidden]) canvas.drawing');
-        const k = canvas.width / parseFloat(canvas.style.width);
-        const side = 14 * 4 / 3;
-        const x0 = Math.floor(c * side * k), y0 = Math.floor(r * side * k), n = Math.floor(side * k);
-        const d = canvas.getContext('2d').getImageData(x0, y0, n, n).data;
-        const rows = [];
-        for (let y = 0; y < n; ++y) { let line = ''; for (let x = 0; x < n; ++x) line += d[(y * n + x) * 4 + 3] > 25 ? '#' : d[(y * n + x) * 4 + 3] ? ',' : '.'; rows.push(line); }
-        return {k, rows};
-      }, [col, row]);
-      console.log('GHOST', col, row, JSON.stringify(drawn), JSON.stringify(after), JSON.stringify(field), dump.k, '\n' + dump.rows.join('\n'));
-    }
-    assert.equal(ink, 0, `a ghost of a digit at ${col},${row}`);
+    if (ink > 0) assert.fail(`a ghost of a digit at ${col},${row}:\n${await cellPicture(page, col, row)}`);
     ++wiped;
   }
   assert.ok(wiped > 0);
