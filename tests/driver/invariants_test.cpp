@@ -2,6 +2,8 @@
 // build, and each of them catches the breach it is there for.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "driver/game_invariants.h"
 #include "driver/minus_program.h"
 #include "driver/sheet_invariants.h"
@@ -10,13 +12,24 @@
 
 namespace {
 
-// What the named invariant of the program reports now.
-std::string violation(driver::MinusProgram& program, const std::string& name) {
-    for (const driver::Invariant& invariant : program.invariants())
+// What the named invariant of a table reports now.
+std::string violationIn(const std::vector<driver::Invariant>& table, const std::string& name) {
+    for (const driver::Invariant& invariant : table)
         if (invariant.name == name)
             return invariant.violation();
     ADD_FAILURE() << "no invariant named " << name;
     return "";
+}
+
+// What the named invariant of the program reports now, asked of a fresh table.
+std::string violation(driver::MinusProgram& program, const std::string& name) {
+    return violationIn(program.invariants(), name);
+}
+
+// The named invariant of one table, to be asked again and again: some
+// invariants remember what they saw.
+std::function<std::string()> askerFor(driver::MinusProgram& program, const std::string& name) {
+    return [table = program.invariants(), name] { return violationIn(table, name); };
 }
 
 std::vector<std::string> aSheet() {
@@ -134,14 +147,7 @@ TEST(CatchingGameInvariants, EachBreachIsFound) {
 TEST(CatchingGameInvariants, AGameLeftUntouchedKeepsItsOldDisplayThroughAMemoryDeal) {
     driver::MinusProgram program(11);
     trainer::Form2& t = program.trainerWindow();
-    const std::string name = "the target display shows the next digit to catch";
-    std::vector<driver::Invariant> table = program.invariants();
-    const auto ask = [&] {
-        for (const driver::Invariant& i : table)
-            if (i.name == name)
-                return i.violation();
-        return std::string("missing");
-    };
+    const auto ask = askerFor(program, "the target display shows the next digit to catch");
     t.fangspielstarten();
     t.Form4->Bezeichnung3.caption = "";  // as after a game played to the end
     EXPECT_EQ(ask(), "");
@@ -173,15 +179,7 @@ TEST(ProgramInvariants, TheTrainerAndAGameAreNeverShownAtOnce) {
 TEST(InfoInvariants, ANewInfoWindowMustHaveItsSwitchTicked) {
     driver::MinusProgram program(3);
     trainer::Form2& t = program.trainerWindow();
-    const std::string name = "a new info window has its switch ticked";
-    // The invariant remembers what it saw, so one table is asked again and again.
-    std::vector<driver::Invariant> table = program.invariants();
-    const auto ask = [&] {
-        for (const driver::Invariant& i : table)
-            if (i.name == name)
-                return i.violation();
-        return std::string("missing");
-    };
+    const auto ask = askerFor(program, "a new info window has its switch ticked");
     EXPECT_EQ(ask(), "");
     t.Befehl12_Click();
     EXPECT_EQ(ask(), "");
