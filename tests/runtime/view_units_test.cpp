@@ -1,8 +1,9 @@
 // The conversions every renderer shares: twips, colours, fonts, line breaks and
-// spoken text, and the rules of a box's buttons.
+// spoken text, the rules of a box's buttons, and which lines a printer prints.
 #include <gtest/gtest.h>
 
 #include "runtime/view/dialog_rules.h"
+#include "runtime/view/printed_lines.h"
 #include "runtime/view/units.h"
 
 namespace {
@@ -90,6 +91,21 @@ TEST(DialogRules, OnlyYesIsAYes) {
     EXPECT_EQ(rt::answerOf(question, std::nullopt), rt::Answer::No);
     EXPECT_EQ(rt::answerOf(question, 7), rt::Answer::No);
     EXPECT_EQ(rt::answerOf(rt::MessageBox{"Gut.", "Info"}, std::nullopt), rt::Answer::Ok);
+}
+
+TEST(PrintedLines, BlankLinesAtTheEndArePrintedNoMoreThoseBeforeTextStay) {
+    using Lines = std::vector<std::string>;
+    const std::pair<Lines, std::size_t> cases[] = {
+        {{}, 0},
+        {{"", " ", "\t"}, 0},
+        {{"", "Minuskolonne (Rechenblatt)", "", ""}, 2},
+        {{"  432", " ", "-----", " ", " "}, 3},  // a sheet's block and its blank lines
+        {{" ", " ", "x"}, 3},                    // the room left for an answer stays
+        {{"x\r"}, 1},
+    };
+    for (const auto& [lines, printed] : cases) {
+        EXPECT_EQ(rt::linesWorthPrinting(lines), printed) << ::testing::PrintToString(lines);
+    }
 }
 
 }  // namespace

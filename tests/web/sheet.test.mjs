@@ -148,13 +148,19 @@ test('the print lock asks for the code word every time; the print page holds the
     // the page keeps its own title.
     assert.equal((await page.evaluate(() => window.printTitles)).pop(), `Minuskolonne – ${heading}`);
     assert.equal(await page.title(), 'Minuskolonne');
+    // The sheet's two blank lines at its end are left out: in the browser they
+    // would only carry onto a blank page.
     const printed = (await page.evaluate(() => window.printed)).pop().split('\n');
-    assert.equal(printed.length, 41);
+    assert.equal(printed.length, 39);
     assert.equal(printed[1], `Minuskolonne (${heading})`);
-    for (let i = 0; i < 37; ++i) {
+    for (let i = 0; i < 35; ++i) {
       const result = [3, 10, 17, 25, 33].includes(i);
       assert.equal(printed[i + 4], blank && result ? ' ' : lines[i], 'line ' + i);
     }
+    assert.deepEqual(lines.slice(35).map((l) => l.trim()), ['', '']);
+    // The whole sheet fits one A4 page, with the page's own margins.
+    const pdf = await page.pdf({format: 'A4', preferCSSPageSize: true});
+    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'pages on A4');
   }
   // On paper only the sheet shows, fixed-width at 18 pt.
   await page.emulateMedia({media: 'print'});

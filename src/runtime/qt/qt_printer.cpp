@@ -7,6 +7,7 @@
 
 #include "runtime/qt/cups_answer.h"
 #include "runtime/qt/qt_conversions.h"
+#include "runtime/view/printed_lines.h"
 
 namespace rtqt {
 
@@ -31,10 +32,6 @@ QPrinterInfo defaultQueue() {
             name = names.first();
     }
     return name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
-}
-
-bool blank(const QString& text) {
-    return text.trimmed().isEmpty();
 }
 
 // Ends the document, which hands it to the queue when it goes to one; false when
@@ -97,14 +94,12 @@ bool QtPrinter::render(const Document& document, const std::string& pdfPath) {
     if (!painter.begin(&printer))
         return false;
 
-    // Blank lines after the last line with text start no page: a sheet ending in
-    // blank lines must not cost a blank sheet of paper. Blank lines before text
-    // keep their room, on the next page if need be, since a blank line may be the
-    // space left for an answer.
+    // Blank lines after the last line with text start no page (rt::linesWorthPrinting);
+    // blank lines before it keep their room, on the next page if need be.
     const std::vector<Step>& steps = document.steps;
     std::size_t lastText = steps.size();
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].kind == Step::Kind::Line && !blank(toQString(steps[i].text)))
+        if (steps[i].kind == Step::Kind::Line && !rt::blankLine(steps[i].text))
             lastText = i;
     }
 
@@ -135,9 +130,8 @@ bool QtPrinter::render(const Document& document, const std::string& pdfPath) {
                     printer.newPage();
                     y = 0;
                 }
-                const QString text = toQString(step.text);
-                if (!blank(text))
-                    painter.drawText(QPointF(x, y + metrics.ascent()), text);
+                if (!rt::blankLine(step.text))
+                    painter.drawText(QPointF(x, y + metrics.ascent()), toQString(step.text));
                 // Like a printed line, the next one starts at the left edge.
                 y += metrics.lineSpacing();
                 x = 0;

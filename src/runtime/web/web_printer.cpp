@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "runtime/view/printed_lines.h"
 #include "runtime/view/units.h"
 #include "runtime/web/look_json.h"
 
@@ -19,6 +20,9 @@ void WebPrinter::setFont(const std::string& name, double size) {
 }
 
 bool WebPrinter::endDoc() {
+    // The browser breaks the page itself, so blank lines at the end would only
+    // carry onto a blank sheet of paper.
+    lines_.resize(rt::linesWorthPrinting(lines_));
     std::string lines = "[";
     for (const std::string& line : lines_) {
         if (lines.size() > 1)
