@@ -150,8 +150,10 @@ const ticks = await page.evaluate(async () => {
   }
   return {handler, withPaint};
 });
-console.log(`catching-game tick, handler, median of ${ticks.handler.length}: ${median(ticks.handler).toFixed(3)} ms`
-    + ` (max ${Math.max(...ticks.handler).toFixed(3)}); with the canvas repaint, median of ${ticks.withPaint.length}:`
+const percentile = (v, p) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * p))];
+console.log(`catching-game tick, handler, median of ${ticks.handler.length}: ${median([...ticks.handler]).toFixed(3)} ms`
+    + ` (99th percentile ${percentile(ticks.handler, 0.99).toFixed(3)}, max ${Math.max(...ticks.handler).toFixed(3)});`
+    + ` with the canvas repaint, median of ${ticks.withPaint.length}:`
     + ` ${median(ticks.withPaint).toFixed(3)} ms (max ${Math.max(...ticks.withPaint).toFixed(3)})`);
 await page.screenshot({path: 'bench/out/web-1024x768-catching.png'});
 const memory = await page.evaluate(() => wasmMemory.buffer.byteLength);
