@@ -323,13 +323,13 @@ var Minus = (() => {
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
   }
 
-  // Tab moves the focus round the tab stops of the window, as on the desktop;
-  // the window hears the key as well (the trainer chooses its next cell by it).
   // The window's tab stops that show, in the order Tab goes round them.
   function tabStops(w) {
     return [...w.client.querySelectorAll('.ctl[data-tab-stop]')].filter((e) => e.offsetParent !== null);
   }
 
+  // Tab moves the focus round the tab stops of the window, as on the desktop;
+  // the window hears the key as well (the trainer chooses its next cell by it).
   function moveFocus(formId, back) {
     const w = windows.get(formId);
     if (!w) return;
