@@ -45,7 +45,6 @@ class GamesRendered : public demo::RenderedTrainerTest {
         demo::settle();
         return trainer_.memo.get();
     }
-    rtqt::FormWindow& windowOf(const rt::Form& form) { return *renderer_.windowOf(form); }
 };
 
 TEST_F(GamesRendered, NoTickReachesTheGameWhileTheQuitQuestionIsOpenAndTheTimerRunsOnAfterNo) {

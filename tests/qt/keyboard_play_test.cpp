@@ -72,7 +72,6 @@ class KeyboardPlay : public demo::RenderedTrainerTest {
         digit(trainer_, trainer_.tastenzahl[0]);
     }
 
-    rtqt::FormWindow& windowOf(const rt::Form& form) { return *renderer_.windowOf(form); }
     QWidget* widgetOf(const rt::Control& c) { return renderer_.widgetOf(c); }
     bool shown(const rt::Form& form) {
         rtqt::FormWindow* w = renderer_.windowOf(form);

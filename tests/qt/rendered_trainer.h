@@ -51,6 +51,7 @@ struct RenderedTrainer {
 class RenderedTrainerTest : public ::testing::Test {
   protected:
     explicit RenderedTrainerTest(Boxes boxes = Boxes::Fake) : rendered_{boxes} {}
+    rtqt::FormWindow& windowOf(const rt::Form& form) { return rendered_.windowOf(form); }
 
     RenderedTrainer rendered_;
     fakes::Fakes& fakes_ = rendered_.fakes;

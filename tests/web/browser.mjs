@@ -140,6 +140,18 @@ export async function difference(page) {
 
 export const PLACES = ['Einer', 'Zehner', 'Hunderter'];
 
+// Waits until the shown cell of that role holds the text.
+export function cellShows(page, role, text) {
+  return page.waitForFunction(([role, text]) => [...document.querySelectorAll(
+      `.window:not([hidden]) [aria-description="${role}"]`)]
+      .some((e) => e.checkVisibility() && e.textContent === text), [role, text], WAIT);
+}
+
+// Waits until the selection marker stands on a cell.
+export function markerShown(page) {
+  return page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+}
+
 // Solves the exercise on the board by dragging its difference digits into place.
 export async function solve(page, pointer = 'mouse') {
   const d = await difference(page);

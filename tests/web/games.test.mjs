@@ -3,7 +3,7 @@
 // catching game on its canvas caught to the last digit, and back each time.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {start, openTrainer, box, click, tap, counters, difference, cell, shown, PLACES, WAIT}
+import {start, openTrainer, box, click, tap, counters, difference, cell, shown, markerShown, PLACES, WAIT}
   from './browser.mjs';
 
 let env;
@@ -20,7 +20,7 @@ async function solveByKeys(page) {
   for (let i = 0; i < digits.length; ++i) {
     const before = (await counters(page)).hiddenPoints;
     await click(page, cell('Ergebnis, ' + PLACES[i]));
-    await page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+    await markerShown(page);
     await page.keyboard.press('Digit' + digits[i]);
     if (i + 1 < digits.length) {
       await page.waitForFunction((b) => Minus.counters().hiddenPoints !== b, before, WAIT);

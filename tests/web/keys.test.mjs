@@ -3,7 +3,7 @@
 // letter clicks that button.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {start, openTrainer, noBox, counters, difference, shown, WAIT} from './browser.mjs';
+import {start, openTrainer, noBox, counters, difference, shown, cellShows, WAIT} from './browser.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -16,9 +16,7 @@ test('Tab chooses the ones cell and the typed digit is judged as a click would h
   const ones = String(await difference(page) % 10);
   await page.keyboard.press('Tab');
   await page.keyboard.press(ones);
-  await page.waitForFunction((d) => [...document.querySelectorAll(
-      '.window:not([hidden]) [aria-description="Ergebnis, Einer"]')]
-      .some((e) => e.checkVisibility() && e.textContent === d), ones, WAIT);
+  await cellShows(page, 'Ergebnis, Einer', ones);
   assert.ok(await noBox(page));
   const c = await counters(page);
   assert.equal(c.points.trim(), '1');

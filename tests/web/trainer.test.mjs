@@ -3,7 +3,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {start, openTrainer, drag, tap, click, box, noBox, counters, difference, digit, cell, shown,
-  PLACES, WAIT} from './browser.mjs';
+  cellShows, markerShown, PLACES, WAIT} from './browser.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -16,9 +16,7 @@ for (const pointer of ['mouse', 'touch', 'pen']) {
     const {page, errors} = await openTrainer(env);
     const ones = String(await difference(page) % 10);
     await drag(page, digit(ones), cell('Ergebnis, Einer'), pointer);
-    await page.waitForFunction((d) => [...document.querySelectorAll(
-        '.window:not([hidden]) [aria-description="Ergebnis, Einer"]')]
-        .some((e) => e.checkVisibility() && e.textContent === d), ones, WAIT);
+    await cellShows(page, 'Ergebnis, Einer', ones);
     assert.ok(await noBox(page));
     let c = await counters(page);
     assert.equal(c.points.trim(), '1');
@@ -59,17 +57,15 @@ test('a clicked cell takes a digit typed on the main row; the keypad gives other
   const ones = String(d % 10);
   const tens = String(Math.floor(d / 10) % 10);
   await click(page, cell('Ergebnis, Einer'));
-  await page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+  await markerShown(page);
   await page.keyboard.press('Digit' + ones);
-  await page.waitForFunction((want) => [...document.querySelectorAll(
-      '.window:not([hidden]) [aria-description="Ergebnis, Einer"]')]
-      .some((e) => e.checkVisibility() && e.textContent === want), ones, WAIT);
+  await cellShows(page, 'Ergebnis, Einer', ones);
   assert.equal((await counters(page)).points.trim(), '1');
 
   // Keypad keys arrive with their own codes (96-105), which the trainer does
   // not take for digits, as on the desktop.
   await click(page, cell('Ergebnis, Zehner'));
-  await page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+  await markerShown(page);
   await page.keyboard.press('Numpad' + tens);
   const b = await box(page);
   assert.equal(b.text, 'Das ist leider falsch, rechne nochmal.');
@@ -85,7 +81,7 @@ test('a tap on a digit types it into the selected cell', T, async () => {
   const {page} = await openTrainer(env);
   const ones = String(await difference(page) % 10);
   await tap(page, cell('Ergebnis, Einer'));
-  await page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+  await markerShown(page);
   await tap(page, digit(ones));
   await page.waitForFunction(() => Minus.counters().points.trim() === '1', null, WAIT);
   await page.close();

@@ -248,13 +248,17 @@ void FormHost::syncControls(Entry& entry) {
         // The nearest sibling in front of it that already has a widget.
         const auto rank = stackingRank(form, control);
         const Control* above = nullptr;
+        auto aboveRank = rank;
         for (const Entry::View& other : entry.views) {
             const Control& o = *other.control;
             if (&o == &control || !other.applied || o.kind == Kind::Timer ||
-                o.container != control.container || stackingRank(form, o) < rank)
+                o.container != control.container)
                 continue;
-            if (!above || stackingRank(form, o) < stackingRank(form, *above))
+            const auto otherRank = stackingRank(form, o);
+            if (otherRank > rank && (!above || otherRank < aboveRank)) {
                 above = &o;
+                aboveRank = otherRank;
+            }
         }
         backend_.applyControl(form, control, look, nullptr, above);
         view.applied = std::move(look);

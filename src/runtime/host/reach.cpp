@@ -12,10 +12,9 @@ namespace {
 // Rectangles here are twips in the window's client area. A line's box is the
 // one its two ends span.
 Rect boxOf(const Control& c) {
-    if (c.kind == Kind::Line) {
-        const auto& line = static_cast<const Line&>(c);
-        return Rect{std::min(line.x1, line.x2), std::min(line.y1, line.y2),
-                    std::abs(line.x2 - line.x1) + 1, std::abs(line.y2 - line.y1) + 1};
+    if (const Line* line = as<Line>(c)) {
+        return Rect{std::min(line->x1, line->x2), std::min(line->y1, line->y2),
+                    std::abs(line->x2 - line->x1) + 1, std::abs(line->y2 - line->y1) + 1};
     }
     return Rect{c.left, c.top, c.width, c.height};
 }

@@ -446,8 +446,7 @@ var Minus = (() => {
       // none leaves the space bar to its window.
       if (look.tabStop) c.el.dataset.tabStop = '';
       else delete c.el.dataset.tabStop;
-      if (look.kind === 'check') focusTarget(c.el).tabIndex = look.tabStop ? 0 : -1;
-      if (look.kind === 'button' || look.kind === 'picture') c.el.tabIndex = look.tabStop ? 0 : -1;
+      if (['check', 'button', 'picture'].includes(look.kind)) focusTarget(c.el).tabIndex = look.tabStop ? 0 : -1;
     }
     paint[look.kind](c, look, old);
   }
