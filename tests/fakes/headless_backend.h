@@ -1,8 +1,8 @@
 #pragma once
 // A back-end of the form host that shows nothing: the windows live only as the
-// host's records, on a 1280 x 1024 screen with a frame of 4 px and a 26 px title
-// bar, and what a form draws is recorded. The random-event driver and the host's
-// own tests run the real host on it.
+// host's records, on a 1280 x 1024 screen (unless a test sets another) with a frame of 4 px and a
+// 26 px title bar, and what a form draws is recorded. The random-event driver and the host's own
+// tests run the real host on it.
 
 #include <map>
 #include <string>
@@ -46,7 +46,8 @@ class HeadlessBackend : public rt::WindowBackend {
     }
     rt::Canvas& canvas(rt::Form& form) override { return canvases_[&form]; }
     rt::FrameMargins frameOf(const rt::Form&) override { return {4, 26, 4, 4}; }
-    rt::ScreenSize screenSize() const override { return {1280, 1024}; }
+    rt::ScreenSize screenSize() const override { return screen; }
+    rt::ScreenSize screen{1280, 1024};
     void quit() override {
         quitCalled = true;
         note("quit");

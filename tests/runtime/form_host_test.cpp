@@ -153,6 +153,54 @@ TEST(FormHost, AMovedWindowKeepsTheExactTwipsItsFormWrote) {
     EXPECT_EQ(h.board.top, 600);
 }
 
+// Where the page plays the window manager. The board's outer frame is 208 x 230
+// px (a 4 px frame and a 26 px title bar) on a 1280 x 1024 screen.
+TEST(FormHost, ADraggedWindowKeepsAGripOfItsTitleBarOnTheScreenAndIsPlacedAgainAfter) {
+    Hosted h;
+    h.host.show(h.board);
+    const int grip = rt::FormHost::kTitleGrip;
+    struct Case {
+        int left, top;  // where the drag takes it
+        int placedLeft, placedTop;
+    } const cases[] = {
+        {100, 50, 100, 50},           // anywhere inside
+        {-500, 50, grip - 208, 50},   // off the left edge: a grip stays
+        {2000, 50, 1280 - grip, 50},  // off the right edge
+        {100, -40, 100, 0},           // the title bar never goes above the top
+        {100, 5000, 100, 1024 - 26},  // nor below the bottom
+    };
+    for (const Case& c : cases) {
+        h.host.windowDragged(h.board, c.left, c.top);
+        EXPECT_EQ(rt::twipsToPixels(h.board.left), c.placedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(rt::twipsToPixels(h.board.top), c.placedTop) << c.left << "," << c.top;
+    }
+    // The form places itself again (as at an activation): the window goes there.
+    const int looks = h.count("look:Board");
+    h.host.dispatch([&] { h.board.left = h.board.top = 1500; });
+    EXPECT_EQ(h.count("look:Board"), looks + 1);
+}
+
+TEST(FormHost, AScreenThatShrinksMovesEveryShownWindowBackInsideWhereItFits) {
+    Hosted h;
+    h.host.show(h.board);
+    h.host.dispatch(
+        [&] { h.board.left = rt::pixelsToTwips(1000), h.board.top = rt::pixelsToTwips(700); });
+    h.backend.screen = {800, 600};
+    h.host.screenResized();
+    EXPECT_EQ(rt::twipsToPixels(h.board.left), 800 - 208);
+    EXPECT_EQ(rt::twipsToPixels(h.board.top), 600 - 230);
+    // Too small for the window: its top left corner stays in sight.
+    h.backend.screen = {150, 100};
+    h.host.screenResized();
+    EXPECT_EQ(h.board.left, 0);
+    EXPECT_EQ(h.board.top, 0);
+    // A hidden window is placed when it shows again, by its form.
+    h.host.hide(h.board);
+    h.host.dispatch([&] { h.board.left = h.board.top = 30000; });
+    h.host.screenResized();
+    EXPECT_EQ(h.board.left, 30000);
+}
+
 TEST(FormHost, InputForAFormThatIsGoneIsIgnored) {
     Hosted h;
     h.host.show(h.board);

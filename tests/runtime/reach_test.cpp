@@ -57,4 +57,47 @@ TEST(Reach, ADraggingButtonIsNeverAClickAndAClickButtonNeverADrag) {
     EXPECT_FALSE(rt::clickable(d, d.plain));
 }
 
+// Two small cells side by side above a big one, with a label that takes no click
+// between them and the big cell: a fingertip 600 twips across.
+class Cells : public rt::Form {
+  public:
+    Cells() : rt::Form("C", 6000, 6000) {
+        for (rt::Label* cell : {&left, &right, &big, &off}) cell->onClick = [] {};
+        off.enabled = false;
+        addControls({&left, &right, &note, &big, &off});
+    }
+    rt::Label left = rt::makeLabel("left", 1000, 1000, 495, 375, 12, 0, 0);
+    rt::Label right = rt::makeLabel("right", 1555, 1000, 495, 375, 12, 0, 0);
+    rt::Label note = rt::makeLabel("note", 1000, 1400, 1050, 200, 12, 0, 0);
+    rt::Label big = rt::makeLabel("big", 1000, 2000, 2000, 1000, 12, 0, 0);
+    rt::Label off = rt::makeLabel("off", 4000, 1000, 100, 100, 12, 0, 0);
+    static constexpr int kFingertip = 600;
+};
+
+TEST(Reach, AFingertipReachesTheNearestSmallCellAroundItAndAMouseOnlyWhatIsUnderIt) {
+    Cells c;
+    struct Case {
+        int x, y;
+        const rt::Control* finger;  // reached with a fingertip
+        const rt::Control* mouse;   // reached with a mouse
+    };
+    const Case cases[] = {
+        {1200, 1100, &c.left, &c.left},   // on the cell
+        {1200, 950, &c.left, nullptr},    // just above it, within the fingertip
+        {1200, 1420, &c.left, nullptr},   // just below it
+        {1520, 1100, &c.left, nullptr},   // in the gap, nearer the left cell
+        {1540, 1100, &c.right, nullptr},  // in the gap, nearer the right cell
+        {1200, 1450, &c.left, nullptr},   // on a label that takes no click, within reach
+        {1200, 800, nullptr, nullptr},    // beyond the fingertip's reach
+        {1200, 1980, nullptr, nullptr},   // a cell as big as a fingertip is not grown
+        {1500, 2500, &c.big, &c.big},     // on the big cell
+        {4050, 1050, nullptr, nullptr},   // a disabled cell is never reached
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(rt::reachedBy(c, k.x, k.y, Cells::kFingertip, rt::clickable), k.finger)
+            << k.x << "," << k.y;
+        EXPECT_EQ(rt::reachedBy(c, k.x, k.y, 0, rt::clickable), k.mouse) << k.x << "," << k.y;
+    }
+}
+
 }  // namespace

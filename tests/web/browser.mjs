@@ -1,10 +1,12 @@
-// What every browser test shares: the site served on a free loopback port,
-// Debian's Chromium driven by Playwright, and the moves of a child at the page.
+// What every browser test shares: the site served by nginx on a free loopback
+// port, as a static host serves it, Debian's Chromium driven by Playwright, and
+// the moves of a child at the page.
 import {chromium} from 'playwright-core';
+import {spawn} from 'node:child_process';
 import {mkdtempSync} from 'node:fs';
+import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {serve} from '../../scripts/serve-web.mjs';
 
 // Every wait ends: a box nobody closes fails the test instead of hanging it.
 export const WAIT = {timeout: 15000};
@@ -12,10 +14,69 @@ export const WAIT = {timeout: 15000};
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-export async function start() {
+export function builtSite() {
   const site = process.env.MINUS_SITE;
   if (!site) throw new Error('MINUS_SITE names the site folder (scripts/build-web prints it)');
-  const {server, url} = await serve(site, 0);
+  return site;
+}
+
+function freePort() {
+  return new Promise((ok, fail) => {
+    const probe = createServer().once('error', fail).listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => ok(port));
+    });
+  });
+}
+
+// Serves the site folder with Debian's nginx (scripts/serve-site), by default as
+// a typical static host: every file may be cached for ten minutes. {maxAge} sets
+// another lifetime; {school: true} serves it under /mathe/minus/ through the
+// lines the README gives a school's own server. Resolves once it answers.
+export async function serveSite(site, {maxAge = 600, school = false} = {}) {
+  const script = new URL('../../scripts/serve-site', import.meta.url).pathname;
+  for (let attempt = 0; ; ++attempt) {
+    const port = await freePort();
+    const args = [site, '--port', String(port), ...(school ? ['--school'] : ['--max-age', String(maxAge)])];
+    const server = spawn(script, args, {stdio: ['ignore', 'ignore', 'pipe']});
+    let messages = '';
+    server.stderr.on('data', (d) => { messages += d; });
+    const exited = new Promise((done) => server.once('exit', done));
+    const url = `http://127.0.0.1:${port}${school ? '/mathe/minus/' : '/'}`;
+    const answered = await Promise.race([exited.then(() => false), untilAnswered(url)]);
+    if (answered) {
+      return {url, async stop() {
+        server.kill('SIGTERM');
+        await exited;
+      }};
+    }
+    // Another process took the port in between: try another one.
+    if (attempt < 3 && /Address already in use/.test(messages)) continue;
+    server.kill('SIGTERM');
+    throw new Error('nginx did not serve the site: ' + messages);
+  }
+}
+
+// Asks until the server answers, for at most 15 s.
+async function untilAnswered(url) {
+  for (const end = Date.now() + WAIT.timeout; Date.now() < end;) {
+    const answer = await fetch(url).catch(() => null);
+    if (answer && answer.ok) return true;
+    await new Promise((next) => setTimeout(next, 50));
+  }
+  throw new Error('no answer from ' + url);
+}
+
+// Debian's Chromium without a profile, for tests that need contexts of their own
+// (a phone's or a tablet's screen each).
+export function launchChromium() {
+  return chromium.launch({executablePath: process.env.MINUS_CHROMIUM || '/usr/bin/chromium',
+    headless: true, args: FLAGS});
+}
+
+export async function start() {
+  const server = await serveSite(builtSite());
+  const url = server.url;
   const userDataDir = mkdtempSync(join(tmpdir(), 'minus-chromium-'));
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: process.env.MINUS_CHROMIUM || '/usr/bin/chromium',
@@ -24,13 +85,14 @@ export async function start() {
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: url});
   return {url, context, async stop() {
     await context.close();
-    await new Promise((done) => server.close(done));
+    await server.stop();
   }};
 }
 
-// A fresh page on the trainer; page and console errors are collected.
-export async function openTrainer(env, {viewport} = {}) {
-  const page = await env.context.newPage();
+// A fresh page on the trainer; page and console errors are collected. In a
+// context of its own when one is given.
+export async function openTrainer(env, {viewport, context = env.context} = {}) {
+  const page = await context.newPage();
   if (viewport) await page.setViewportSize(viewport);
   const errors = [];
   page.on('pageerror', (e) => errors.push('page: ' + e.message));
@@ -43,6 +105,7 @@ export async function openTrainer(env, {viewport} = {}) {
 // A selector within the windows that are shown.
 export const shown = (selector) => `.window:not([hidden]) ${selector}`;
 export const cell = (role) => shown(`[aria-description="${role}"] >> visible=true`);
+export const button = (text) => shown(`.ctl.button[aria-label="${text}"] >> visible=true`);
 export const digit = (d) => shown(`.ctl.button.drag >> text="${d}"`);
 
 async function centre(page, selector) {

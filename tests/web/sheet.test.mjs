@@ -2,7 +2,7 @@
 // text, the print lock with its code word, and the info window.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {start, openTrainer, box, noBox, click, shown, counters, WAIT} from './browser.mjs';
+import {start, openTrainer, box, noBox, click, button, shown, counters, WAIT} from './browser.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -11,7 +11,6 @@ after(async () => { await env.stop(); });
 const T = {timeout: 60000};
 // Buttons by their spoken name, which is their caption: the caption itself is
 // split where its Alt letter is underlined.
-const button = (text) => shown(`.ctl.button[aria-label="${text}"] >> visible=true`);
 
 // The print dialog is the browser's; the page records that it was asked for
 // and what the print-only page holds.
@@ -166,11 +165,11 @@ test('the print lock asks for the code word every time; the print page holds the
   await page.emulateMedia({media: 'print'});
   const font = await page.evaluate(() => {
     const s = getComputedStyle(document.querySelector('#print-page pre'));
-    return {size: s.fontSize, family: s.fontFamily, stage: getComputedStyle(document.getElementById('stage')).display};
+    return {size: s.fontSize, family: s.fontFamily, screen: getComputedStyle(document.getElementById('screen')).display};
   });
   assert.equal(font.size, '24px');
   assert.match(font.family, /Courier New.*monospace/);
-  assert.equal(font.stage, 'none');
+  assert.equal(font.screen, 'none');
   assert.deepEqual(errors, []);
   await page.close();
 });

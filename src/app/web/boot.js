@@ -2,8 +2,13 @@
 // without a network.
 'use strict';
 
+// The program's file is named after its content, and the build writes that name
+// into the page's preload link: this page runs exactly the program it was built
+// with, whatever version a cache or a half-finished publish holds beside it.
+const PROGRAM = document.querySelector('link[rel=preload][as=fetch]').getAttribute('href');
+
 var Module = {
-  locateFile: (path) => path,
+  locateFile: (path) => path.endsWith('.wasm') ? PROGRAM : path,
   printErr: (text) => console.warn(text),
   // For bench/web.sh: when the program's code is compiled and ready to run.
   onRuntimeInitialized: () => performance.mark('minus-runtime-ready'),

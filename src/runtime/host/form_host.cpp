@@ -314,6 +314,45 @@ void FormHost::windowMoved(Form& form, int leftPx, int topPx) {
     }
 }
 
+void FormHost::windowDragged(Form& form, int leftPx, int topPx) {
+    Entry* entry = entryOf(form);
+    if (!entry)
+        return;
+    const ScreenSize screen = backend_.screenSize();
+    const FrameMargins frame = backend_.frameOf(form);
+    const int outerWidth = twipsToPixels(form.width) + frame.left + frame.right;
+    const int grip = std::min(kTitleGrip, outerWidth);
+    leftPx = std::clamp(leftPx, grip - outerWidth, std::max(0, screen.width - grip));
+    topPx = std::clamp(topPx, 0, std::max(0, screen.height - frame.top));
+    moveTo(*entry, leftPx, topPx);
+}
+
+void FormHost::screenResized() {
+    const ScreenSize screen = backend_.screenSize();
+    for (const auto& entry : entries_) {
+        if (!isShown(*entry->form))
+            continue;
+        Form& form = *entry->form;
+        const FrameMargins frame = backend_.frameOf(form);
+        const int outerWidth = twipsToPixels(form.width) + frame.left + frame.right;
+        const int outerHeight = twipsToPixels(form.height) + frame.top + frame.bottom;
+        const int left = twipsToPixels(form.left);
+        const int top = twipsToPixels(form.top);
+        moveTo(*entry, std::max(0, std::min(left, screen.width - outerWidth)),
+               std::max(0, std::min(top, screen.height - outerHeight)));
+    }
+}
+
+void FormHost::moveTo(Entry& entry, int leftPx, int topPx) {
+    Form& form = *entry.form;
+    // A position the form wrote keeps its exact twips while it is the same pixel.
+    if (leftPx != twipsToPixels(form.left))
+        form.left = pixelsToTwips(leftPx);
+    if (topPx != twipsToPixels(form.top))
+        form.top = pixelsToTwips(topPx);
+    sync(entry);
+}
+
 void FormHost::clicked(Control& control) {
     if (!formOf(control))
         return;

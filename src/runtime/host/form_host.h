@@ -78,6 +78,17 @@ class FormHost : public Windows {
     bool closeRequested(Form& form);
     // The user moved the window; the outer frame's position in pixels.
     void windowMoved(Form& form, int leftPx, int topPx);
+    // Where the back-end plays the window manager itself (the page in a
+    // browser), these keep its promises. The child drags the window by its title
+    // bar towards that outer position (pixels): a grip of the title bar stays on
+    // the screen, so the window can always be reached and dragged back.
+    void windowDragged(Form& form, int leftPx, int topPx);
+    // The screen changed its size (a tablet turned, a browser window resized):
+    // every shown window that now reaches past it moves back inside, where it
+    // fits, and otherwise to its top left corner.
+    void screenResized();
+    // How much of the title bar a drag leaves on the screen, across (pixels).
+    static constexpr int kTitleGrip = 48;
     void clicked(Control& control);
     // A control of one of the program's windows was dropped on the target.
     void dropped(Control& target, const Control& source);
@@ -97,6 +108,8 @@ class FormHost : public Windows {
     struct Entry;
     Entry* entryOf(const Form& form) const;
     void activate(Form& form);
+    // Places the form's outer frame at that position (pixels) and shows it there.
+    void moveTo(Entry& entry, int leftPx, int topPx);
     void destroy(Form& form);
     void sync(Entry& entry);
     void syncControls(Entry& entry);

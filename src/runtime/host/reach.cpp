@@ -145,6 +145,51 @@ bool draggable(const Form& form, const Control& c) {
     return button && button->dragOnPress && enabledWithBoxes(c) && reachable(form, c);
 }
 
+namespace {
+
+// How far the point lies outside the rectangle, squared (0 inside it).
+long distanceSquared(const Rect& r, int x, int y) {
+    const long dx = x < r.x ? r.x - x : (x >= r.x + r.width ? x - (r.x + r.width - 1) : 0);
+    const long dy = y < r.y ? r.y - y : (y >= r.y + r.height ? y - (r.y + r.height - 1) : 0);
+    return dx * dx + dy * dy;
+}
+
+Rect grownTo(Rect r, int least) {
+    if (r.width < least) {
+        r.x -= (least - r.width) / 2;
+        r.width = least;
+    }
+    if (r.height < least) {
+        r.y -= (least - r.height) / 2;
+        r.height = least;
+    }
+    return r;
+}
+
+}  // namespace
+
+Control* reachedBy(const Form& form, int x, int y, int least, Accepts takes) {
+    Control* under = controlAt(form, x, y);
+    if (under && takes(form, *under))
+        return under;
+    if (least <= 0)
+        return nullptr;
+    Control* nearest = nullptr;
+    long nearestDistance = 0;
+    for (Control* c : form.controls()) {
+        const auto area = shownArea(form, *c);
+        if (!area || !grownTo(*area, least).contains(x, y) || !takes(form, *c))
+            continue;
+        const long distance = distanceSquared(*area, x, y);
+        if (!nearest || distance < nearestDistance ||
+            (distance == nearestDistance && inFront(form, *c, *nearest))) {
+            nearest = c;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 bool ticking(const Control& c) {
     const Timer* timer = as<Timer>(c);
     return timer && timer->enabled && timer->interval > 0 && timer->onTimer;

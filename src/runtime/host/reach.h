@@ -38,6 +38,14 @@ bool dropTarget(const Form& form, const Control& control);
 // Reachable, enabled with every picture box around it, and a button that starts
 // a drag of itself when pressed.
 bool draggable(const Form& form, const Control& control);
+// What a fingertip at that window point (twips) reaches among the controls that
+// `takes` accepts: the one under it, when that one is accepted; otherwise the
+// nearest accepted control whose shown area, grown to at least `least` twips
+// each way about its middle, holds the point. A fingertip covers more than the
+// point under it, and a cell smaller than it must still be hit; a mouse passes 0
+// and reaches exactly what is under it.
+using Accepts = bool (*)(const Form&, const Control&);
+Control* reachedBy(const Form& form, int x, int y, int least, Accepts takes);
 // A timer that ticks.
 bool ticking(const Control& control);
 // Picture boxes before the controls inside them; otherwise the form's order.

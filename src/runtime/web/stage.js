@@ -9,10 +9,14 @@ var Minus = (() => {
   // The frame drawn around a window, in the desktop's pixels.
   const TITLE = 28;
   const BORDER = 1;
-  // Space kept free around the largest window when the stage is scaled.
-  const MARGIN = 6;
+  // Space kept free around the largest window when the stage is scaled, in CSS
+  // pixels: on a phone every pixel goes to the window.
+  const marginFor = (w, h) => (Math.min(w, h) >= 600 ? 8 : 2);
   // How far a pointer moves before a press becomes a drag, in CSS pixels.
   const DRAG_SLOP = {mouse: 4, pen: 6, touch: 10};
+  // What a fingertip or a pen covers, in CSS pixels: the program lets it reach a
+  // control that is drawn smaller (a carry cell on an upright tablet or a phone).
+  const FINGERTIP = 44;
 
   const stageEl = document.getElementById('stage');
   const windows = new Map();   // form id -> window
@@ -41,29 +45,52 @@ var Minus = (() => {
 
   // --- the stage ---------------------------------------------------------
 
-  // The viewport's size, read when it changes: reading it forces the page to be
-  // laid out there and then, which in the middle of building a window costs the
-  // first frame a layout of its own.
-  let viewport = {w: window.innerWidth, h: window.innerHeight};
+  // The screen's size and place (the viewport within a notched display's safe
+  // area), read when it changes: reading it forces the page to be laid out there
+  // and then, which in the middle of building a window costs the first frame a
+  // layout of its own.
+  const screenEl = document.getElementById('screen');
+  let viewport = measureScreen();
+
+  function measureScreen() {
+    const r = screenEl.getBoundingClientRect();
+    return {x: r.left, y: r.top, w: r.width, h: r.height};
+  }
 
   function rescale() {
     const vw = viewport.w;
     const vh = viewport.h;
     if (largest.w > 0) {
-      scale = Math.min(vw / (largest.w + 2 * MARGIN), vh / (largest.h + 2 * MARGIN));
+      const margin = marginFor(vw, vh);
+      scale = Math.min((vw - 2 * margin) / largest.w, (vh - 2 * margin) / largest.h);
     }
     stageEl.style.width = vw / scale + 'px';
     stageEl.style.height = vh / scale + 'px';
     stageEl.style.transform = `scale(${scale})`;
     for (const w of windows.values()) sizeCanvas(w);
   }
-  window.addEventListener('resize', () => {
-    viewport = {w: window.innerWidth, h: window.innerHeight};
+  // Turning a tablet, a browser window resized, a toolbar that comes and goes:
+  // the program moves back inside what now reaches past the screen, once no box
+  // holds it.
+  let resizePending = false;
+  new ResizeObserver(() => {
+    const now = measureScreen();
+    if (now.w === viewport.w && now.h === viewport.h && now.x === viewport.x && now.y === viewport.y) return;
+    viewport = now;
     rescale();
-  });
+    resizePending = true;
+    tellResized();
+  }).observe(screenEl);
+
+  function tellResized() {
+    if (resizePending && modal === 0 && windows.size > 0) {
+      resizePending = false;
+      call('screen_resized');
+    }
+  }
 
   function toStage(clientX, clientY) {
-    return {x: clientX / scale, y: clientY / scale};
+    return {x: (clientX - viewport.x) / scale, y: (clientY - viewport.y) / scale};
   }
 
   // --- windows -----------------------------------------------------------
@@ -198,25 +225,23 @@ var Minus = (() => {
     call('activated', id);
   }
 
+  // The panel follows the pointer as the program places it: the program keeps a
+  // grip of its title bar on the screen.
   function moveWindow(w, e) {
     if (e.target.closest('.close') || !e.isPrimary) return;
     e.preventDefault();
     const start = toStage(e.clientX, e.clientY);
-    const left = parseFloat(w.panel.style.left) || 0;
-    const top = parseFloat(w.panel.style.top) || 0;
+    const left = w.look.left;
+    const top = w.look.top;
     w.bar.setPointerCapture(e.pointerId);
     const move = (m) => {
       const p = toStage(m.clientX, m.clientY);
-      w.panel.style.left = Math.round(left + p.x - start.x) + 'px';
-      w.panel.style.top = Math.round(top + p.y - start.y) + 'px';
+      call('dragged', w.id, Math.round(left + p.x - start.x), Math.round(top + p.y - start.y));
     };
     const end = () => {
       w.bar.removeEventListener('pointermove', move);
       w.bar.removeEventListener('pointerup', end);
       w.bar.removeEventListener('pointercancel', end);
-      const l = parseFloat(w.panel.style.left) || 0;
-      const t = parseFloat(w.panel.style.top) || 0;
-      if (l !== left || t !== top) call('moved', w.id, Math.round(l), Math.round(t));
     };
     w.bar.addEventListener('pointermove', move);
     w.bar.addEventListener('pointerup', end);
@@ -236,7 +261,8 @@ var Minus = (() => {
     if (e.target.closest('.own-input')) return;  // lists, check boxes, scroll bars
     e.preventDefault();
     const at = local(w, e.clientX, e.clientY);
-    const source = call('drag_source', w.id, at.x, at.y);
+    const reach = e.pointerType === 'mouse' ? 0 : FINGERTIP / scale;
+    const source = call('drag_source', w.id, at.x, at.y, reach);
     const slop = DRAG_SLOP[e.pointerType] || DRAG_SLOP.mouse;
     let ghost = null;
     if (source) ghost = makeGhost(source, e);
@@ -255,11 +281,11 @@ var Minus = (() => {
       if (ghost) ghost.el.remove();
       if (cancelled) return;
       if (source && moved) {
-        drop(u, source);
+        drop(u, source, reach);
       } else if (source) {
         tapSource(w, source);
       } else if (!moved) {
-        call('tap', w.id, at.x, at.y);
+        call('tap', w.id, at.x, at.y, reach);
       }
     };
     const up = (u) => finish(u, false);
@@ -289,13 +315,13 @@ var Minus = (() => {
 
   // The drop goes to whatever the program finds under the pointer, in whichever
   // of its windows the pointer is.
-  function drop(e, source) {
+  function drop(e, source, reach) {
     const under = document.elementFromPoint(e.clientX, e.clientY);
     const client = under && under.closest('.client');
     const w = client && windows.get(+client.dataset.form);
     if (!w) return;
     const at = local(w, e.clientX, e.clientY);
-    call('drop', w.id, at.x, at.y, source);
+    call('drop', w.id, at.x, at.y, source, reach);
   }
 
   // A tap on a digit that can be dragged types that digit, as a child at a
@@ -730,6 +756,10 @@ var Minus = (() => {
     },
     get modal() { return modal; },
     enterModal() { ++modal; },
-    leaveModal() { --modal; },
+    leaveModal() {
+      --modal;
+      // Once the handler that waited for the box has run on.
+      if (resizePending) setTimeout(tellResized);
+    },
   };
 })();

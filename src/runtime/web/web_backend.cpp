@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cmath>
+
 #include "runtime/host/reach.h"
 #include "runtime/view/units.h"
 #include "runtime/web/look_json.h"
@@ -148,6 +150,7 @@ struct WebBackend::Input {
         auto found = current->controlsById_.find(id);
         return found == current->controlsById_.end() ? nullptr : found->second;
     }
+    static bool hostAttached() { return current && current->host_; }
     static rt::FormHost& host() { return *current->host_; }
     static int idOf(const rt::Control& control) { return current->idOf(control); }
 };
@@ -158,10 +161,16 @@ namespace {
 
 using In = rtweb::WebBackend::Input;
 
-// A point of a window's client area, in the desktop's pixels, as the forms' twips.
-rt::Control* under(rt::Form& form, double x, double y) {
-    return rt::controlAt(form, rt::pixelsToTwips(static_cast<int>(x)),
-                         rt::pixelsToTwips(static_cast<int>(y)));
+// What the pointer reaches at a point of a window's client area, in the desktop's
+// pixels: a fingertip reaches a control `least` pixels across even where it is
+// drawn smaller, a mouse (least 0) exactly what is under it.
+// The page measures in fractions of a pixel; a twip is finer still.
+int twips(double pixels) {
+    return static_cast<int>(std::floor(pixels * rt::kTwipsPerPixel));
+}
+
+rt::Control* reached(rt::Form& form, double x, double y, double least, rt::Accepts takes) {
+    return rt::reachedBy(form, twips(x), twips(y), twips(least), takes);
 }
 
 }  // namespace
@@ -178,26 +187,33 @@ EMSCRIPTEN_KEEPALIVE void minus_close(int formId) {
         In::host().closeRequested(*form);
 }
 
-EMSCRIPTEN_KEEPALIVE void minus_moved(int formId, int left, int top) {
+// The child drags a window by its title bar; the host keeps it within reach and
+// places it.
+EMSCRIPTEN_KEEPALIVE void minus_dragged(int formId, int left, int top) {
     if (rt::Form* form = In::form(formId))
-        In::host().windowMoved(*form, left, top);
+        In::host().windowDragged(*form, left, top);
+}
+
+EMSCRIPTEN_KEEPALIVE void minus_screen_resized() {
+    if (In::hostAttached())
+        In::host().screenResized();
 }
 
 // The button under the pointer that starts a drag when pressed, or 0.
-EMSCRIPTEN_KEEPALIVE int minus_drag_source(int formId, double x, double y) {
+EMSCRIPTEN_KEEPALIVE int minus_drag_source(int formId, double x, double y, double least) {
     rt::Form* form = In::form(formId);
     if (!form)
         return 0;
-    rt::Control* c = under(*form, x, y);
-    return c && rt::draggable(*form, *c) ? In::idOf(*c) : 0;
+    rt::Control* c = reached(*form, x, y, least, rt::draggable);
+    return c ? In::idOf(*c) : 0;
 }
 
 // A press and release in place: a click on what is under the pointer.
-EMSCRIPTEN_KEEPALIVE void minus_tap(int formId, double x, double y) {
+EMSCRIPTEN_KEEPALIVE void minus_tap(int formId, double x, double y, double least) {
     rt::Form* form = In::form(formId);
     if (!form)
         return;
-    if (rt::Control* c = under(*form, x, y); c && rt::clickable(*form, *c))
+    if (rt::Control* c = reached(*form, x, y, least, rt::clickable))
         In::host().clicked(*c);
 }
 
@@ -210,12 +226,12 @@ EMSCRIPTEN_KEEPALIVE void minus_activate(int controlId) {
         In::host().clicked(*c);
 }
 
-EMSCRIPTEN_KEEPALIVE void minus_drop(int formId, double x, double y, int sourceId) {
+EMSCRIPTEN_KEEPALIVE void minus_drop(int formId, double x, double y, int sourceId, double least) {
     rt::Form* form = In::form(formId);
     const rt::Control* source = In::control(sourceId);
     if (!form || !source)
         return;
-    if (rt::Control* target = under(*form, x, y); target && rt::dropTarget(*form, *target))
+    if (rt::Control* target = reached(*form, x, y, least, rt::dropTarget))
         In::host().dropped(*target, *source);
 }
 
