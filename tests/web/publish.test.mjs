@@ -1,0 +1,174 @@
+// A new version as a teacher publishes it, reaching a child who visited before:
+// the site served by nginx as a static host serves it, every file cacheable for
+// a day; and the site on a school's own server, under a path of its own.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, readdirSync, appendFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {sealSite} from '../../scripts/seal-site.mjs';
+import {serveSite, builtSite, launchChromium, WAIT} from './browser.mjs';
+
+const T = {timeout: 180000};
+const DAY = 86400;
+let browser;
+let scratch;
+before(async () => {
+  browser = await launchChromium();
+  scratch = mkdtempSync(join(tmpdir(), 'minus-publish-'));
+});
+after(async () => {
+  await browser.close();
+  rmSync(scratch, {recursive: true, force: true});
+});
+
+// The built site as version n: its page carries a mark of n, and its program a
+// custom section holding n, so page and program both differ from every other
+// version's. Sealed as the build seals it.
+function version(n) {
+  const dir = join(scratch, 'v' + n);
+  cpSync(builtSite(), dir, {recursive: true});
+  const page = join(dir, 'index.html');
+  writeFileSync(page, readFileSync(page, 'utf8').replace('<meta charset="utf-8">',
+      `<meta charset="utf-8">\n<meta name="minus-build" content="${n}">`));
+  const program = readdirSync(dir).find((f) => f.endsWith('.wasm'));
+  const name = Buffer.from('minus-build');
+  const payload = Buffer.from(String(n));
+  // A custom section: id 0, its size, then its name's length, name and payload.
+  appendFileSync(join(dir, program), Buffer.concat([
+    Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]));
+  return {n, dir, ...sealSite(dir)};
+}
+
+// What the upload of a version does to the folder the server serves; `only`
+// copies those files alone (an upload halfway through).
+function publish(v, served, only) {
+  if (!only) rmSync(served, {recursive: true, force: true});
+  cpSync(only ? join(v.dir, only) : v.dir, only ? join(served, only) : served, {recursive: true});
+}
+
+// Opens the page as a returning child does, and says which version runs: the
+// page's mark, the program it names and the program it fetched and started.
+async function visit(context, url) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(url);
+  await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT)
+      .catch((e) => { throw new Error(`${url}: ${e.message}\n${errors.join('\n')}`); });
+  const seen = await page.evaluate(() => ({
+    build: Number((document.querySelector('meta[name=minus-build]') || {}).content),
+    named: document.querySelector('link[rel=preload][as=fetch]').getAttribute('href'),
+    fetched: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.wasm'))
+        .map((e) => new URL(e.name).pathname.split('/').pop()),
+  }));
+  assert.deepEqual(errors, []);
+  return {page, ...seen};
+}
+
+// Waits until the service worker that keeps the version is the active one, with
+// none installing or waiting after it.
+function controlledBy(page, version) {
+  return page.evaluate(async ([version, timeout]) => {
+    const settled = async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      return Boolean(reg && reg.active && reg.active.state === 'activated' && !reg.installing &&
+          !reg.waiting && navigator.serviceWorker.controller && (await caches.keys()).includes(version));
+    };
+    // Looked at again whenever a worker or the cache may have changed.
+    for (const end = Date.now() + timeout; !(await settled());) {
+      if (Date.now() > end) throw new Error('no service worker of ' + version + ' took over');
+      await new Promise((next) => setTimeout(next, 50));
+    }
+  }, [version, WAIT.timeout]);
+}
+
+// Asks the server for a new service worker and says how its installation ended.
+function updateOutcome(page) {
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    await reg.update();
+    const worker = reg.installing || reg.waiting;
+    if (!worker) return 'none';
+    return new Promise((done) => {
+      const settled = () => ['activated', 'redundant'].includes(worker.state) && done(worker.state);
+      worker.addEventListener('statechange', settled);
+      settled();
+    });
+  });
+}
+
+function assertWhole(seen, v) {
+  assert.equal(seen.build, v.n, 'the page of that version');
+  assert.equal(seen.named, v.program, 'the page names its own program');
+  assert.deepEqual(seen.fetched, [v.program], 'and runs it');
+}
+
+test('a new version reaches a returning child whole, by the visit after next; a half upload never mixes', T, async () => {
+  const [v1, v2, v3] = [1, 2, 3].map(version);
+  const served = join(scratch, 'served');
+  publish(v1, served);
+  let server = await serveSite(served, {maxAge: DAY});
+  const context = await browser.newContext();
+  try {
+    const first = await visit(context, server.url);
+    assertWhole(first, v1);
+    await controlledBy(first.page, v1.version);
+    await first.page.close();
+
+    // The browser's HTTP cache holds version 1 for a day; version 2 goes up.
+    publish(v2, served);
+    const second = await visit(context, server.url);
+    assertWhole(second, v1);
+    await controlledBy(second.page, v2.version);
+    await second.page.close();
+    const third = await visit(context, server.url);
+    assertWhole(third, v2);
+
+    // Version 3's service worker is up before the rest of it: nothing of it is
+    // installed, and version 2 stays whole.
+    publish(v3, served, 'sw.js');
+    assert.equal(await updateOutcome(third.page), 'redundant');
+    await third.page.close();
+    const halfway = await visit(context, server.url);
+    assertWhole(halfway, v2);
+    publish(v3, served);
+    assert.equal(await updateOutcome(halfway.page), 'activated');
+    await halfway.page.close();
+    assertWhole(await visit(context, server.url), v3);
+
+    // Offline, the child keeps the version they have.
+    const url = server.url;
+    await server.stop();
+    server = null;
+    assertWhole(await visit(context, url), v3);
+  } finally {
+    await context.close();
+    if (server) await server.stop();
+  }
+});
+
+test('on a school\'s own nginx under /mathe/minus/ the page plays, and plays on offline', T, async () => {
+  let server = await serveSite(builtSite(), {school: true});
+  const context = await browser.newContext();
+  try {
+    const headers = await (await fetch(server.url + readdirSync(builtSite()).find((f) => f.endsWith('.wasm')))).headers;
+    assert.equal(headers.get('content-type'), 'application/wasm');
+    assert.match(headers.get('cache-control'), /immutable/);
+    assert.equal((await fetch(server.url)).headers.get('cache-control'), 'no-cache');
+
+    const first = await visit(context, server.url);
+    const scope = await first.page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+    assert.equal(new URL(scope).pathname, '/mathe/minus/');
+    await first.page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null, WAIT);
+    const url = server.url;
+    await server.stop();
+    server = null;
+    const offline = await visit(context, url);
+    assert.equal(offline.named, first.named);
+  } finally {
+    await context.close();
+    if (server) await server.stop();
+  }
+});
