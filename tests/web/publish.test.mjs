@@ -150,6 +150,10 @@ test('a new version reaches a returning child whole, by the visit after next; a 
 });
 
 test('on a school\'s own nginx under /mathe/minus/ the page plays, and plays on offline', T, async () => {
+  // The lines served through are the very lines the README gives a teacher.
+  const lines = readFileSync(new URL('../../data/web/nginx-minuskolonne.conf', import.meta.url), 'utf8');
+  assert.ok(readFileSync(new URL('../../README.md', import.meta.url), 'utf8').includes(lines),
+      'the README gives the nginx lines that are tested');
   let server = await serveSite(builtSite(), {school: true});
   const context = await browser.newContext();
   try {
