@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/controls.h"
+#include "runtime/geometry.h"
 
 namespace rt {
 
@@ -48,6 +50,9 @@ class Form {
     virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/ = 0) {}
     // Set cancel to true to keep the window open.
     virtual void Form_Unload(bool& /*cancel*/) {}
+    // What a box opened over this window must leave in view (twips of the client
+    // area), such as the exercise a message is about; nothing: the whole window.
+    virtual std::optional<Rect> keptInView() const { return std::nullopt; }
 
     // Runs once the window is really gone after an unload that was not cancelled;
     // whoever holds the window uses it to forget it (see FormSlot).

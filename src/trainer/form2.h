@@ -62,6 +62,9 @@ class Form2 : public rt::Form {
     void Form_Activate() override;
     void Form_KeyDown(int keyCode, int shift = 0) override;
     void Form_Unload(bool& cancel) override;
+    // The exercise's rows and cells, on the board or on the gap panel: a box
+    // about a digit leaves the digit and its exercise in view.
+    std::optional<rt::Rect> keptInView() const override;
     void Befehl1_Click();   // "Ende"
     void Befehl15_Click();  // "Hilfe"
     void Befehl12_Click();  // "Info"

@@ -108,4 +108,25 @@ rt::ListBox Form2::sheetList() {
     return l;
 }
 
+std::optional<rt::Rect> Form2::keptInView() const {
+    const auto boxOf = [](const rt::Control& c, int left, int top) {
+        return c.visible ? rt::Rect{left + c.left, top + c.top, c.width, c.height} : rt::Rect{};
+    };
+    rt::Rect area;
+    if (lueckeOffen()) {
+        for (const rt::Label* cell :
+             {&luecke1, &luecke2, &luecke3, &luecke4, &luecke5, &luecke6, &luecke7, &luecke8,
+              &luecke9, &luecke10, &luecke11, &luecke12, &luecke13, &Bezeichnung27})
+            area = area.united(boxOf(*cell, Bild6.left, Bild6.top));
+        return area;
+    }
+    for (const rt::Label* cell :
+         {&Bezeichnung19, &Bezeichnung18, &Bezeichnung17, &Bezeichnung20, &Bezeichnung1,
+          &Bezeichnung2, &Bezeichnung3, &Bezeichnung4, &Bezeichnung5, &Bezeichnung6, &Bezeichnung8,
+          &Bezeichnung9, &Bezeichnung11, &Bezeichnung12, &Bezeichnung13, &Bezeichnung14,
+          &Bezeichnung21})
+        area = area.united(boxOf(*cell, 0, 0));
+    return area;
+}
+
 }  // namespace trainer

@@ -113,6 +113,16 @@ TEST(FormHost, AHeldKeyRepeatsUntilABoxHasAnsweredIt) {
     EXPECT_EQ(h.board.keys, (std::vector<int>{39, 39, 39, 53, 53}));
 }
 
+TEST(FormHost, NoKeyReachesTheWindowsWhileAControlIsDragged) {
+    Hosted h;
+    h.host.show(h.board);
+    h.host.dragBegan();
+    h.host.keyPressed(h.board, 53, false);
+    h.host.dragEnded();
+    h.host.keyPressed(h.board, 54, false);
+    EXPECT_EQ(h.board.keys, (std::vector<int>{54}));
+}
+
 TEST(FormHost, AKeyReachesTheFormWithTheShiftCtrlAndAltHeldWithIt) {
     Hosted h;
     h.host.show(h.board);
@@ -199,6 +209,24 @@ TEST(FormHost, AScreenThatShrinksMovesEveryShownWindowBackInsideWhereItFits) {
     h.host.dispatch([&] { h.board.left = h.board.top = 30000; });
     h.host.screenResized();
     EXPECT_EQ(h.board.left, 30000);
+}
+
+TEST(FormHost, AScrollBarSteppedByItsArrowsTrackOrKeysChangesWithinItsRange) {
+    Hosted h;
+    h.board.bar.min = 1;
+    h.board.bar.max = 10;
+    h.board.bar.value = 5;
+    h.board.bar.largeChange = 3;
+    h.host.show(h.board);
+    h.host.scrollStepped(h.board.bar, 1, false);  // the far arrow
+    h.host.scrollStepped(h.board.bar, -1, true);  // the track before the thumb
+    h.host.scrollStepped(h.board.bar, 1, true);   // the track after it
+    h.host.scrollStepped(h.board.bar, 1, true);   // up to the end, and no further
+    h.host.scrollStepped(h.board.bar, 1, false);
+    EXPECT_EQ(h.board.changes, (std::vector<int>{6, 3, 6, 9, 10}));
+    h.host.scrollStepped(h.board.bar, 1, false);  // at the end: nothing changes
+    EXPECT_EQ(h.board.changes.size(), 5u);
+    EXPECT_TRUE(h.board.scrolls.empty());
 }
 
 TEST(FormHost, InputForAFormThatIsGoneIsIgnored) {

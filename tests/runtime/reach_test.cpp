@@ -100,4 +100,22 @@ TEST(Reach, AFingertipReachesTheNearestSmallCellAroundItAndAMouseOnlyWhatIsUnder
     }
 }
 
+TEST(Reach, AClickIsAPressAndAReleaseOverTheSameControlHoweverFarThePointerWandered) {
+    Cells c;
+    struct Case {
+        rt::Point press, release;
+        const rt::Control* clicked;
+    };
+    const Case cases[] = {
+        {{1200, 1100}, {1200, 1100}, &c.left},  // still
+        {{1010, 1010}, {1480, 1360}, &c.left},  // a wobble across the whole cell
+        {{1200, 1100}, {1800, 1100}, nullptr},  // released over the next cell
+        {{1200, 1100}, {5000, 5000}, nullptr},  // released over nothing
+        {{1500, 2500}, {2900, 2900}, &c.big},   // from one corner of the big cell to the other
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(rt::clickedBy(c, k.press, k.release, 0), k.clicked)
+            << k.press.x << "," << k.press.y << " to " << k.release.x << "," << k.release.y;
+}
+
 }  // namespace

@@ -93,6 +93,28 @@ TEST(DialogRules, OnlyYesIsAYes) {
     EXPECT_EQ(rt::answerOf(rt::MessageBox{"Gut.", "Info"}, std::nullopt), rt::Answer::Ok);
 }
 
+// A 300 x 100 box on an 800 x 600 screen, beside what it must leave in view.
+TEST(DialogRules, ABoxGoesBelowElseAboveElseBesideWhatItLeavesInViewAndStaysOnTheScreen) {
+    const rt::Rect screen{0, 0, 800, 600};
+    struct Case {
+        rt::Rect area;
+        rt::Point at;
+    } const cases[] = {
+        {{100, 100, 400, 200}, {149, 308}},  // below, centred across it as the desktop centres
+        {{100, 400, 400, 150}, {149, 292}},  // no room below: above
+        {{0, 50, 400, 500}, {408, 249}},     // nor above: to the right, centred down it
+        {{380, 50, 400, 500}, {72, 249}},    // nor right: to the left
+        {{0, 0, 800, 600}, {250, 250}},      // no side has room: the middle
+        {{-200, 100, 300, 200}, {0, 308}},   // moved along its side onto the screen
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rt::placeClearOf(c.area, 300, 100, screen), c.at) << c.area.x << "," << c.area.y;
+    }
+    // The desktop's rule is the first of these: below, or nothing.
+    EXPECT_EQ(rt::placeBelow({100, 100, 400, 200}, 300, 100, screen), (rt::Point{149, 308}));
+    EXPECT_EQ(rt::placeBelow({100, 400, 400, 150}, 300, 100, screen), std::nullopt);
+}
+
 TEST(PrintedLines, BlankLinesAtTheEndArePrintedNoMoreThoseBeforeTextStay) {
     using Lines = std::vector<std::string>;
     const std::pair<Lines, std::size_t> cases[] = {

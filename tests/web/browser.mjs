@@ -223,3 +223,31 @@ export async function solve(page, pointer = 'mouse') {
     await drag(page, digit(digits[i]), cell('Ergebnis, ' + PLACES[i]), pointer);
   }
 }
+
+// The gap panel's digits as a child reads them, blank ones as null.
+export async function gapBoard(page) {
+  return page.evaluate(() => {
+    const panel = document.querySelector('.window:not([hidden]) [aria-label="Lückenaufgabe"]');
+    const row = (name) => ['Hunderter', 'Zehner', 'Einer'].map((place) => {
+      const t = panel.querySelector(`[aria-description="${name}, ${place}"]`).textContent;
+      return t === '' ? null : Number(t);
+    });
+    return {Minuend: row('Minuend'), Subtrahend: row('Subtrahend'), Ergebnis: row('Ergebnis')};
+  });
+}
+
+// The gaps and their digits: every column has one gap at most, so the sum
+// subtrahend + difference = minuend fills them in one way only.
+export function solveGaps(board) {
+  const gaps = [];
+  for (const name of Object.keys(board)) {
+    board[name].forEach((d, i) => { if (d === null) gaps.push({name, place: i}); });
+  }
+  const value = (digits) => digits.reduce((n, d) => n * 10 + d, 0);
+  for (let n = 0; n < 10 ** gaps.length; ++n) {
+    const filled = structuredClone(board);
+    gaps.forEach((g, i) => { g.digit = Math.floor(n / 10 ** i) % 10; filled[g.name][g.place] = g.digit; });
+    if (value(filled.Subtrahend) + value(filled.Ergebnis) === value(filled.Minuend)) return gaps;
+  }
+  throw new Error('no digits fill the gaps of ' + JSON.stringify(board));
+}

@@ -236,9 +236,31 @@ test('both rewards: the memory game to its end, the catching game to the last di
   }
   assert.ok(await cellInk(page, 12, 9) > 0);
 
-  // The fastest pace, then two ticks: the digits drawn by the first are wiped
-  // by the second, and where they stood nothing is left.
-  await page.locator(shown('input[type=range][aria-label="Tempo"]')).fill('1');
+  // The speed bar is a scroll bar, as on the desktop. Focused (Tab reaches it),
+  // an arrow key moves the cross and the bar; a click on its track moves one
+  // step however far from the thumb, and so does its end arrow.
+  const bar = shown('.ctl.scroll[aria-label="Tempo"]');
+  const speedIs = (value) => page.waitForFunction((v) => Number(document.querySelector(
+      '.window:not([hidden]) .ctl.scroll[aria-label="Tempo"]').getAttribute('aria-valuenow')) === v, value, WAIT);
+  await speedIs(7);
+  for (let i = 0; i < 8 && await focused() !== 'Tempo'; ++i) await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Tempo');
+  await page.keyboard.press('ArrowLeft');
+  await speedIs(6);
+  await page.waitForFunction(() => Minus.catchField().cross[0] === 11, null, WAIT);
+  const track = await page.locator(bar + ' .track').boundingBox(WAIT);
+  await page.mouse.click(track.x + track.width - 2, track.y + track.height / 2);
+  await speedIs(7);
+  // The fastest pace by the arrow at the bar's left end, then two ticks: the
+  // digits drawn by the first are wiped by the second, and where they stood
+  // nothing is left.
+  for (let v = 6; v >= 1; --v) {
+    await click(page, bar + ' .arrow.less');
+    await speedIs(v);
+  }
+  await click(page, bar + ' .arrow.less');
+  await speedIs(1);
+  field = await page.evaluate(() => Minus.catchField());
   const tickSeen = async (before) => {
     await page.waitForFunction((b) => JSON.stringify(Minus.catchField().cells) !== b,
         JSON.stringify(before), {timeout: 20000});
@@ -272,7 +294,8 @@ test('both rewards: the memory game to its end, the catching game to the last di
   const moves = await playCatching(page);
   assert.ok(moves >= 10, 'ten digits need at least ten moves');
   const end = await box(page);
-  assert.deepEqual([end.title, end.text.trim(), end.buttons], ['Zahlfange', 'Das Spiel ist beendet!', ['OK']]);
+  // The box keeps the text's leading spaces, as the desktop shows them.
+  assert.deepEqual([end.title, end.text, end.buttons], ['Zahlfange', '  Das Spiel ist beendet!', ['OK']]);
   assert.equal(await page.locator(shown('[aria-description="Diese Zahl als Nächste fangen"]')).textContent(), '');
   await end.answer('OK');
   await page.locator(windowShown('Minuskolonne')).waitFor(WAIT);

@@ -3,7 +3,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {start, openTrainer, drag, tap, click, box, noBox, counters, difference, digit, cell, shown,
-  cellShows, markerShown, PLACES, WAIT} from './browser.mjs';
+  cellShows, markerShown, gapBoard, solveGaps, PLACES, WAIT} from './browser.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -103,34 +103,6 @@ test('a solved exercise is announced and replaced', T, async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
-
-// The gap panel's digits as a child reads them, blank ones as null.
-async function gapBoard(page) {
-  return page.evaluate(() => {
-    const panel = document.querySelector('.window:not([hidden]) [aria-label="Lückenaufgabe"]');
-    const row = (name) => ['Hunderter', 'Zehner', 'Einer'].map((place) => {
-      const t = panel.querySelector(`[aria-description="${name}, ${place}"]`).textContent;
-      return t === '' ? null : Number(t);
-    });
-    return {Minuend: row('Minuend'), Subtrahend: row('Subtrahend'), Ergebnis: row('Ergebnis')};
-  });
-}
-
-// The gaps and their digits: every column has one gap at most, so the sum
-// subtrahend + difference = minuend fills them in one way only.
-function solveGaps(board) {
-  const gaps = [];
-  for (const name of Object.keys(board)) {
-    board[name].forEach((d, i) => { if (d === null) gaps.push({name, place: i}); });
-  }
-  const value = (digits) => digits.reduce((n, d) => n * 10 + d, 0);
-  for (let n = 0; n < 10 ** gaps.length; ++n) {
-    const filled = structuredClone(board);
-    gaps.forEach((g, i) => { g.digit = Math.floor(n / 10 ** i) % 10; filled[g.name][g.place] = g.digit; });
-    if (value(filled.Subtrahend) + value(filled.Ergebnis) === value(filled.Minuend)) return gaps;
-  }
-  throw new Error('no digits fill the gaps of ' + JSON.stringify(board));
-}
 
 test('a gap exercise is filled by a drop, by a tap and a key, and through the marker, then replaced', T, async () => {
   const {page, errors} = await openTrainer(env);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/host/reach.h"
+#include "runtime/view/dialog_rules.h"
 
 namespace rt {
 
@@ -285,6 +286,26 @@ FormHost::ModalScope::~ModalScope() {
     --host_.modalDepth_;
 }
 
+Point FormHost::boxPlace(int width, int height) const {
+    const ScreenSize size = backend_.screenSize();
+    const Rect screen{0, 0, size.width, size.height};
+    const Form* form = active_;
+    if (!form || !isShown(*form))
+        return Point{std::max(0, (size.width - width) / 2),
+                     std::max(0, (size.height - height) / 2)};
+    const FrameMargins frame = backend_.frameOf(*form);
+    const int left = twipsToPixels(form->left);
+    const int top = twipsToPixels(form->top);
+    Rect area{left, top, twipsToPixels(form->width) + frame.left + frame.right,
+              twipsToPixels(form->height) + frame.top + frame.bottom};
+    if (const auto kept = form->keptInView()) {
+        area = Rect{left + frame.left + twipsToPixels(kept->x),
+                    top + frame.top + twipsToPixels(kept->y), twipsToPixels(kept->width),
+                    twipsToPixels(kept->height)};
+    }
+    return placeClearOf(area, width, height, screen);
+}
+
 void FormHost::windowActivated(Form& form) {
     // Back from a message box or from another program: the same form is still
     // the program's active one, and nothing happens.
@@ -368,8 +389,16 @@ void FormHost::dropped(Control& target, const Control& source) {
         dispatch([&handler, &source] { handler(source); });
 }
 
+void FormHost::dragBegan() {
+    dragging_ = true;
+}
+
+void FormHost::dragEnded() {
+    dragging_ = false;
+}
+
 void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat, int shift) {
-    if (!entryOf(form))
+    if (!entryOf(form) || dragging_)
         return;
     if (autoRepeat) {
         // Only the repeats of a key whose press the form saw, and only until a
@@ -411,6 +440,23 @@ void FormHost::scrolled(Control& bar, int value, bool thumbDragged) {
     // While the thumb is dragged the bar scrolls; it changes when let go.
     if (auto handler = thumbDragged ? data->onScroll : data->onChange)
         dispatch(handler);
+}
+
+void FormHost::scrollStepped(Control& bar, int steps, bool large) {
+    ScrollBar* data = as<ScrollBar>(bar);
+    if (!data || !formOf(bar) || !enabledWithBoxes(bar))
+        return;
+    const int low = std::min(data->min, data->max);
+    const int high = std::max(data->min, data->max);
+    const int value = std::clamp(
+        data->value + steps * (large ? data->largeChange : data->smallChange), low, high);
+    if (value == data->value)
+        return;
+    data->value = value;
+    if (auto handler = data->onChange)
+        dispatch(handler);
+    else
+        syncAll();
 }
 
 void FormHost::scrollReleased(Control& bar) {

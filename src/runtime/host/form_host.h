@@ -69,6 +69,9 @@ class FormHost : public Windows {
         FormHost& host_;
     };
     bool modalOpen() const { return modalDepth_ > 0; }
+    // Where a box of that size (pixels) goes on the screen: clear of what the
+    // active window keeps in view, or of the whole window.
+    Point boxPlace(int width, int height) const;
 
     // Input, as the back-end reports it.
     // The window system made the form's window the active window.
@@ -97,12 +100,21 @@ class FormHost : public Windows {
     // the key, so a held wrong digit gives one box and a held arrow keeps moving.
     // shift holds the masks of Shift, Ctrl and Alt held with it.
     void keyPressed(Form& form, int keyCode, bool autoRepeat, int shift = 0);
+    // While a control is dragged no key reaches the windows, as in the desktop's
+    // drag loop (whose Esc ends the drag without a drop).
+    void dragBegan();
+    void dragEnded();
+    bool dragging() const { return dragging_; }
     void timerTicked(Control& timer);
     // The user ticked a check box, or moved a scroll bar (while its thumb is
     // dragged, or let go).
     void checkChanged(Control& check, bool ticked);
     void scrolled(Control& bar, int value, bool thumbDragged);
     void scrollReleased(Control& bar);
+    // A click on a scroll bar's end arrow or its track, or a key on the focused
+    // bar, where the renderer's bar does not do it itself: the value moves by
+    // that many small (or large) steps within the bar's range, and it changes.
+    void scrollStepped(Control& bar, int steps, bool large);
 
   private:
     struct Entry;
@@ -122,6 +134,7 @@ class FormHost : public Windows {
     const Form* active_ = nullptr;
     bool ended_ = false;
     int modalDepth_ = 0;
+    bool dragging_ = false;
     // How many boxes have opened so far; a held key stops repeating once one has.
     long boxesOpened_ = 0;
     struct HeldKey {

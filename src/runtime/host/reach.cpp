@@ -33,14 +33,6 @@ Rect clip(const Rect& a, const Rect& b) {
     return Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-bool enabledWithBoxes(const Control& c) {
-    for (const Control* at = &c; at; at = at->container) {
-        if (!at->enabled)
-            return false;
-    }
-    return true;
-}
-
 // The control and the picture boxes around it, outermost first.
 std::vector<const Control*> pathOf(const Control& c) {
     std::vector<const Control*> path;
@@ -68,6 +60,14 @@ bool takesPointer(const Control& c) {
 }
 
 }  // namespace
+
+bool enabledWithBoxes(const Control& c) {
+    for (const Control* at = &c; at; at = at->container) {
+        if (!at->enabled)
+            return false;
+    }
+    return true;
+}
 
 std::pair<bool, long> stackingRank(const Form& form, const Control& control) {
     const auto& all = form.controls();
@@ -188,6 +188,12 @@ Control* reachedBy(const Form& form, int x, int y, int least, Accepts takes) {
         }
     }
     return nearest;
+}
+
+Control* clickedBy(const Form& form, Point press, Point release, int least) {
+    Control* pressed = reachedBy(form, press.x, press.y, least, clickable);
+    return pressed && reachedBy(form, release.x, release.y, least, clickable) == pressed ? pressed
+                                                                                         : nullptr;
 }
 
 bool ticking(const Control& c) {

@@ -30,6 +30,8 @@ Control* controlAt(const Form& form, int x, int y);
 std::optional<Point> aimPoint(const Form& form, const Control& control);
 // Under the pointer at its aim point.
 bool reachable(const Form& form, const Control& control);
+// Enabled, and so is every picture box around it.
+bool enabledWithBoxes(const Control& control);
 // Reachable, enabled with every picture box around it, and clicking it runs a
 // handler (a button that drags on press never clicks; a check box ticks itself).
 bool clickable(const Form& form, const Control& control);
@@ -46,6 +48,9 @@ bool draggable(const Form& form, const Control& control);
 // and reaches exactly what is under it.
 using Accepts = bool (*)(const Form&, const Control&);
 Control* reachedBy(const Form& form, int x, int y, int least, Accepts takes);
+// A click is a press and a release over the same control, however far the
+// pointer wandered in between: the clickable control reached at both, or null.
+Control* clickedBy(const Form& form, Point press, Point release, int least);
 // A timer that ticks.
 bool ticking(const Control& control);
 // Picture boxes before the controls inside them; otherwise the form's order.

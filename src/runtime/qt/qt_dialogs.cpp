@@ -73,13 +73,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(const rt::MessageBox& box, QWidget* 
     return shown;
 }
 
+// Below the window when the screen has room there, by the rule every renderer
+// shares.
 std::optional<QPoint> placeBelow(const QRect& window, const QSize& box, const QRect& screen) {
-    constexpr int kGap = 8;
-    const QPoint at(window.center().x() - box.width() / 2, window.bottom() + 1 + kGap);
-    const QRect placed(at, box);
-    if (!screen.contains(placed))
+    const auto at = rt::placeBelow(
+        rt::Rect{window.x(), window.y(), window.width(), window.height()}, box.width(),
+        box.height(), rt::Rect{screen.x(), screen.y(), screen.width(), screen.height()});
+    if (!at)
         return std::nullopt;
-    return at;
+    return QPoint(at->x, at->y);
 }
 
 std::unique_ptr<QFileDialog> makeSaveDialog(const std::string& title,

@@ -8,17 +8,6 @@
 
 namespace rt {
 
-bool Rect::intersects(const Rect& other) const {
-    if (width <= 0 || height <= 0 || other.width <= 0 || other.height <= 0)
-        return false;
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
-           other.y < y + height;
-}
-
-bool Rect::contains(int px, int py) const {
-    return px >= x && py >= y && px < x + width && py < y + height;
-}
-
 FontLook fontLook(const Font& font) {
     return FontLook{familiesFor(font.name), fontPixelSize(font.size), font.bold, font.italic,
                     font.underline};

@@ -12,27 +12,10 @@
 #include <vector>
 
 #include "runtime/form.h"
+#include "runtime/geometry.h"
 #include "runtime/view/units.h"
 
 namespace rt {
-
-// A rectangle in its parent's coordinates, in the unit those are in: pixels in a
-// look, twips where the pointer's reach is worked out on the form itself.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Rect&) const = default;
-    bool intersects(const Rect& other) const;
-    bool contains(int px, int py) const;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
 
 struct FontLook {
     std::vector<std::string> families;  // best first, a generic family last

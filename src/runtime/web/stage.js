@@ -120,6 +120,7 @@ var Minus = (() => {
     panel.addEventListener('pointerdown', () => activate(id), true);
     bar.addEventListener('pointerdown', (e) => moveWindow(w, e));
     client.addEventListener('pointerdown', (e) => press(w, e));
+    client.addEventListener('pointermove', (e) => hover(w, e));
     client.addEventListener('contextmenu', (e) => e.preventDefault());
     const outerW = width + 2 * BORDER;
     const outerH = height + TITLE + 2 * BORDER;
@@ -256,6 +257,9 @@ var Minus = (() => {
     return {x: (clientX - r.left) / scale, y: (clientY - r.top) / scale};
   }
 
+  // The drag under way: Esc ends it without a drop.
+  let dragging = null;
+
   function press(w, e) {
     if (!e.isPrimary || e.button > 0 || modal > 0) return;
     if (e.target.closest('.own-input')) return;  // lists, check boxes, scroll bars
@@ -265,7 +269,10 @@ var Minus = (() => {
     const source = call('drag_source', w.id, at.x, at.y, reach);
     const slop = DRAG_SLOP[e.pointerType] || DRAG_SLOP.mouse;
     let ghost = null;
-    if (source) ghost = makeGhost(source, e);
+    if (source) {
+      ghost = makeGhost(source, e);
+      call('drag_began');
+    }
     w.client.setPointerCapture(e.pointerId);
     let moved = false;
     const move = (m) => {
@@ -274,25 +281,40 @@ var Minus = (() => {
       if (ghost) placeGhost(ghost, m);
     };
     const finish = (u, cancelled) => {
-      if (u.pointerId !== e.pointerId) return;
+      if (u && u.pointerId !== e.pointerId) return;
       w.client.removeEventListener('pointermove', move);
       w.client.removeEventListener('pointerup', up);
       w.client.removeEventListener('pointercancel', cancel);
-      if (ghost) ghost.el.remove();
+      dragging = null;
+      if (source) {
+        ghost.el.remove();
+        call('drag_ended');
+      }
       if (cancelled) return;
       if (source && moved) {
         drop(u, source, reach);
       } else if (source) {
         tapSource(w, source);
-      } else if (!moved) {
-        call('tap', w.id, at.x, at.y, reach);
+      } else {
+        const end = local(w, u.clientX, u.clientY);
+        call('click', w.id, at.x, at.y, end.x, end.y, reach);
       }
     };
     const up = (u) => finish(u, false);
     const cancel = (u) => finish(u, true);
+    if (source) dragging = {cancel: () => finish(null, true)};
     w.client.addEventListener('pointermove', move);
     w.client.addEventListener('pointerup', up);
     w.client.addEventListener('pointercancel', cancel);
+  }
+
+  // A mouse over a button that can be dragged shows the four-way move cursor, as
+  // on the desktop: the program says what the pointer is over.
+  function hover(w, e) {
+    if (e.pointerType !== 'mouse' || e.buttons || modal > 0) return;
+    const at = local(w, e.clientX, e.clientY);
+    const over = call('drag_source', w.id, at.x, at.y, 0) ? 'move' : '';
+    if (w.client.style.cursor !== over) w.client.style.cursor = over;
   }
 
   // The dragged button's digit follows the pointer.
@@ -371,6 +393,12 @@ var Minus = (() => {
   // and the system key stay the browser's (reload, print, zoom), and so do F1-F12.
   document.addEventListener('keydown', (e) => {
     if (modal > 0 || ended || !active) return;
+    // The drag loop holds the keys: Esc ends the drag without a drop.
+    if (dragging) {
+      e.preventDefault();
+      if (e.keyCode === 27) dragging.cancel();
+      return;
+    }
     if (e.ctrlKey || e.metaKey) return;
     if (e.keyCode >= 112 && e.keyCode <= 123) return;
     const focused = document.activeElement;
@@ -380,6 +408,11 @@ var Minus = (() => {
     const form = active;
     call('key', form, e.keyCode, e.repeat ? 1 : 0, shiftMask(e));
     if (e.keyCode === 9 && !e.repeat) moveFocus(form, e.shiftKey);
+    const bar = focused && focused.closest && focused.closest('.ctl.scroll');
+    if (bar && SCROLL_KEYS[e.keyCode] && !shiftMask(e)) {
+      const [steps, large] = SCROLL_KEYS[e.keyCode];
+      call('scroll_step', +bar.dataset.id, steps, large);
+    }
     const button = focused && focused.closest && focused.closest('.ctl.button');
     if (button && !e.repeat && (e.keyCode === 13 || e.keyCode === 32)) {
       call('activate', +button.dataset.id);
@@ -414,10 +447,15 @@ var Minus = (() => {
       el('span', '', e);
       return e;
     },
+    // A scroll bar as the desktop draws one: an arrow at each end and a thumb
+    // on a track between them.
     scroll: () => {
       const e = el('div', 'ctl scroll own-input');
-      const range = el('input', '', e);
-      range.type = 'range';
+      e.setAttribute('role', 'scrollbar');
+      e.tabIndex = -1;
+      el('div', 'arrow less', e);
+      el('div', 'thumb', el('div', 'track', e));
+      el('div', 'arrow more', e);
       return e;
     },
     shape: () => el('div', 'ctl shape'),
@@ -472,7 +510,9 @@ var Minus = (() => {
       // none leaves the space bar to its window.
       if (look.tabStop) c.el.dataset.tabStop = '';
       else delete c.el.dataset.tabStop;
-      if (['check', 'button', 'picture'].includes(look.kind)) focusTarget(c.el).tabIndex = look.tabStop ? 0 : -1;
+      if (['check', 'button', 'picture', 'scroll'].includes(look.kind)) {
+        focusTarget(c.el).tabIndex = look.tabStop ? 0 : -1;
+      }
     }
     paint[look.kind](c, look, old);
   }
@@ -537,14 +577,14 @@ var Minus = (() => {
       c.el.removeAttribute('aria-label');
     },
     scroll(c, look, old) {
-      const range = c.el.querySelector('input');
-      if (look.min !== old.min) range.min = look.min;
-      if (look.max !== old.max) range.max = look.max;
-      if (look.small !== old.small) range.step = Math.max(1, look.small);
-      if (String(look.value) !== range.value) range.value = look.value;
-      range.disabled = !look.enabled;
-      if (look.name !== old.name) range.setAttribute('aria-label', look.name);
-      c.el.removeAttribute('aria-label');
+      if (look.horizontal !== old.horizontal) {
+        c.el.classList.toggle('vertical', !look.horizontal);
+        c.el.setAttribute('aria-orientation', look.horizontal ? 'horizontal' : 'vertical');
+      }
+      if (look.min !== old.min) c.el.setAttribute('aria-valuemin', look.min);
+      if (look.max !== old.max) c.el.setAttribute('aria-valuemax', look.max);
+      if (look.value !== old.value) c.el.setAttribute('aria-valuenow', look.value);
+      placeThumb(c, look.value);
     },
     shape(c, look) {
       const s = c.el.style;
@@ -567,15 +607,83 @@ var Minus = (() => {
   };
 
   function wireInput(c) {
+    // A check box or scroll bar that is no tab stop never takes the focus, as on
+    // the desktop: the space bar and the arrows stay the window's.
+    c.el.addEventListener('mousedown', (e) => {
+      if (!c.look.tabStop) e.preventDefault();
+    });
     if (c.kind === 'check') {
       const box = c.el.querySelector('input');
       box.addEventListener('change', () => call('check', c.id, box.checked ? 1 : 0));
     } else if (c.kind === 'scroll') {
-      const range = c.el.querySelector('input');
-      range.addEventListener('input', () => call('scroll', c.id, Number(range.value), 1));
-      range.addEventListener('change', () => call('scroll_released', c.id));
+      c.el.addEventListener('pointerdown', (e) => pressScrollBar(c, e));
     }
   }
+
+  // The thumb's share of the track and where it stands, as the desktop's bar
+  // draws it: as long as a large step is of the whole range.
+  function thumbOf(c) {
+    const {min, max, large} = c.look;
+    const span = Math.max(1, Math.abs(max - min) + Math.max(1, large));
+    const share = Math.max(1, large) / span;
+    return {share, at: (value) => (max === min ? 0 : (value - min) / (max - min)) * (1 - share)};
+  }
+
+  function placeThumb(c, value) {
+    const thumb = c.el.querySelector('.thumb');
+    const {share, at} = thumbOf(c);
+    const [start, size] = c.look.horizontal ? ['left', 'width'] : ['top', 'height'];
+    thumb.style[start] = at(value) * 100 + '%';
+    thumb.style[size] = share * 100 + '%';
+    thumb.style[c.look.horizontal ? 'top' : 'left'] = '';
+  }
+
+  // An end arrow steps by a small step, the track beside the thumb by a large
+  // one; the thumb is dragged along the track and the value follows it.
+  function pressScrollBar(c, e) {
+    if (!e.isPrimary || e.button > 0 || modal > 0 || !c.look.enabled) return;
+    e.preventDefault();
+    e.stopPropagation();
+    const part = e.target.closest('.arrow, .thumb, .track');
+    if (!part) return;
+    if (part.classList.contains('arrow')) {
+      call('scroll_step', c.id, part.classList.contains('less') ? -1 : 1, 0);
+      return;
+    }
+    const track = c.el.querySelector('.track').getBoundingClientRect();
+    const along = (p) => (c.look.horizontal ? (p.clientX - track.left) / track.width
+                                             : (p.clientY - track.top) / track.height);
+    const {share, at} = thumbOf(c);
+    if (part.classList.contains('track')) {
+      call('scroll_step', c.id, along(e) < at(c.look.value) ? -1 : 1, 1);
+      return;
+    }
+    const grip = along(e) - at(c.look.value);
+    const {min, max} = c.look;
+    let value = c.look.value;
+    part.setPointerCapture(e.pointerId);
+    const move = (m) => {
+      const to = Math.round(min + Math.min(1, Math.max(0, (along(m) - grip) / (1 - share || 1))) * (max - min));
+      if (to === value) return;
+      value = to;
+      placeThumb(c, value);
+      call('scroll', c.id, value, 1);
+    };
+    const end = () => {
+      part.removeEventListener('pointermove', move);
+      part.removeEventListener('pointerup', end);
+      part.removeEventListener('pointercancel', end);
+      // The program took the dragged value as shown.
+      c.look = Object.assign({}, c.look, {value});
+      call('scroll_released', c.id);
+    };
+    part.addEventListener('pointermove', move);
+    part.addEventListener('pointerup', end);
+    part.addEventListener('pointercancel', end);
+  }
+
+  // The keys a focused scroll bar takes after its window has seen them.
+  const SCROLL_KEYS = {37: [-1, 0], 40: [-1, 0], 39: [1, 0], 38: [1, 0], 33: [1, 1], 34: [-1, 1]};
 
   function applyTimer(c, look, old) {
     if (look.ticking === old.ticking && look.interval === old.interval) return;
@@ -734,6 +842,8 @@ var Minus = (() => {
       border: BORDER,
       createWindow, applyForm, showWindow, hideWindow, destroyWindow, applyControl, focus,
       canvasClear, canvasPrint, quit,
+      // A point of the stage, in the viewport's CSS pixels.
+      toScreen: (x, y) => ({x: viewport.x + x * scale, y: viewport.y + y * scale}),
       screenWidth: () => Math.floor(viewport.w / scale),
       screenHeight: () => Math.floor(viewport.h / scale),
       // For the page's checks: the scale, the active window, whether a box is open.

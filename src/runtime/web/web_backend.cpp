@@ -208,12 +208,16 @@ EMSCRIPTEN_KEEPALIVE int minus_drag_source(int formId, double x, double y, doubl
     return c ? In::idOf(*c) : 0;
 }
 
-// A press and release in place: a click on what is under the pointer.
-EMSCRIPTEN_KEEPALIVE void minus_tap(int formId, double x, double y, double least) {
+// A press at one point and its release at another (the pointer may have wandered
+// between): a click on the control under both.
+EMSCRIPTEN_KEEPALIVE void minus_click(int formId, double pressX, double pressY, double releaseX,
+                                      double releaseY, double least) {
     rt::Form* form = In::form(formId);
     if (!form)
         return;
-    if (rt::Control* c = reached(*form, x, y, least, rt::clickable))
+    const rt::Point press{twips(pressX), twips(pressY)};
+    const rt::Point release{twips(releaseX), twips(releaseY)};
+    if (rt::Control* c = rt::clickedBy(*form, press, release, twips(least)))
         In::host().clicked(*c);
 }
 
@@ -235,6 +239,16 @@ EMSCRIPTEN_KEEPALIVE void minus_drop(int formId, double x, double y, int sourceI
         In::host().dropped(*target, *source);
 }
 
+EMSCRIPTEN_KEEPALIVE void minus_drag_began() {
+    if (In::hostAttached())
+        In::host().dragBegan();
+}
+
+EMSCRIPTEN_KEEPALIVE void minus_drag_ended() {
+    if (In::hostAttached())
+        In::host().dragEnded();
+}
+
 EMSCRIPTEN_KEEPALIVE void minus_key(int formId, int keyCode, int autoRepeat, int shift) {
     if (rt::Form* form = In::form(formId))
         In::host().keyPressed(*form, keyCode, autoRepeat != 0, shift);
@@ -253,6 +267,11 @@ EMSCRIPTEN_KEEPALIVE void minus_check(int checkId, int ticked) {
 EMSCRIPTEN_KEEPALIVE void minus_scroll(int barId, int value, int thumbDragged) {
     if (rt::Control* bar = In::control(barId))
         In::host().scrolled(*bar, value, thumbDragged != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void minus_scroll_step(int barId, int steps, int large) {
+    if (rt::Control* bar = In::control(barId))
+        In::host().scrollStepped(*bar, steps, large != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void minus_scroll_released(int barId) {

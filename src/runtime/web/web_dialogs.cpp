@@ -9,13 +9,20 @@
 #include "runtime/web/look_json.h"
 
 // clang-format off
-// The index of the button chosen, or -1 when the box was closed without one.
-EM_ASYNC_JS(int, minus_message_box, (const char* box), {
-    return await Minus.dialogs.messageBox(JSON.parse(UTF8ToString(box)));
+// Makes the box, unseen yet, and answers its size in the stage's pixels as
+// width * 65536 + height, so that the host can say where it goes.
+EM_JS(int, minus_box_prepare, (const char* kind, const char* box), {
+    return Minus.dialogs.prepare(UTF8ToString(kind), JSON.parse(UTF8ToString(box)));
 });
-// The text entered, or null on Cancel; the caller frees it.
-EM_ASYNC_JS(char*, minus_input_box, (const char* box), {
-    const text = await Minus.dialogs.inputBox(JSON.parse(UTF8ToString(box)));
+// Shows the prepared box there; the index of the button chosen, or -1 when the
+// box was closed without one.
+EM_ASYNC_JS(int, minus_message_box, (int left, int top), {
+    return await Minus.dialogs.show(left, top);
+});
+// Shows the prepared box there; the text entered, or null on Cancel; the caller
+// frees it.
+EM_ASYNC_JS(char*, minus_input_box, (int left, int top), {
+    const text = await Minus.dialogs.show(left, top);
     if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
@@ -46,6 +53,11 @@ const char* iconName(rt::Icon icon) {
 
 }  // namespace
 
+// A box goes where the host's rule puts a box of its size.
+rt::Point WebDialogs::placeOf(int size) const {
+    return host_.boxPlace(size / 65536, size % 65536);
+}
+
 // The buttons, Enter's and Esc's choice come from the rules every renderer
 // shares; the page only shows them and tells which was taken.
 rt::Answer WebDialogs::msgBox(const rt::MessageBox& box) {
@@ -59,7 +71,8 @@ rt::Answer WebDialogs::msgBox(const rt::MessageBox& box) {
                              ",\"escapeIndex\":" + std::to_string(shown.escapeIndex) +
                              ",\"icon\":" + jsonString(iconName(box.icon)) + "}";
     rt::FormHost::ModalScope modal(host_);
-    const int chosen = minus_message_box(json.c_str());
+    const rt::Point at = placeOf(minus_box_prepare("message", json.c_str()));
+    const int chosen = minus_message_box(at.x, at.y);
     return rt::answerOf(box, chosen < 0 ? std::nullopt : std::optional<int>(chosen));
 }
 
@@ -70,7 +83,8 @@ std::string WebDialogs::inputBox(const std::string& prompt, const std::string& t
         ",\"title\":" + jsonString(title) + ",\"preset\":" + jsonString(preset) +
         ",\"ok\":" + jsonString(rt::kOkLabel) + ",\"cancel\":" + jsonString(rt::kCancelLabel) + "}";
     rt::FormHost::ModalScope modal(host_);
-    char* entered = minus_input_box(json.c_str());
+    const rt::Point at = placeOf(minus_box_prepare("input", json.c_str()));
+    char* entered = minus_input_box(at.x, at.y);
     if (!entered)
         return "";
     std::string text(entered);

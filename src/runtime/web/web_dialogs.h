@@ -21,6 +21,7 @@ class WebDialogs final : public rt::Dialogs {
                              const std::string& fileType) override;
 
   private:
+    rt::Point placeOf(int size) const;
     rt::FormHost& host_;
 };
 
