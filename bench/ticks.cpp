@@ -25,7 +25,7 @@
 #include "runtime/qt/qt_clipboard.h"
 #include "runtime/qt/qt_printer.h"
 #include "runtime/system_clock.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

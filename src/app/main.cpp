@@ -19,7 +19,7 @@
 #include "runtime/qt/qt_printer.h"
 #include "runtime/qt/quit_on_signals.h"
 #include "runtime/system_clock.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 // The benchmark's copy of the program reports its first frame.
 #ifdef MINUS_FIRST_FRAME_PROBE

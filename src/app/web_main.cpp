@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "games/modul1.h"
+#include "games/shared_state.h"
 #include "runtime/clock_random.h"
 #include "runtime/host/form_host.h"
 #include "runtime/system_clock.h"
@@ -15,7 +15,7 @@
 #include "runtime/web/web_clipboard.h"
 #include "runtime/web/web_dialogs.h"
 #include "runtime/web/web_printer.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

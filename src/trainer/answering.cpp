@@ -1,8 +1,8 @@
 // Answering a subtraction: digits dropped straight onto a cell, or a cell selected
 // by a click and then filled from the keyboard or by a drop onto the marker.
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
 #include "trainer/stored_lines.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
 #include "trainer/stored_lines.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/host/reach.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

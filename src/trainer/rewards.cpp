@@ -1,7 +1,7 @@
 // The reward notices hand the child over to a game: the trainer steps aside,
 // hidden but whole, and comes back when the game shows it again.
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

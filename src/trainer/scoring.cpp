@@ -1,6 +1,6 @@
 // Points, errors and the rocket's climb towards the moon.
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sheets/sheet_text.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

@@ -2,8 +2,8 @@
 // out the carries; the "-" and "- -" buttons that choose the layout.
 
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
 #include "trainer/stored_lines.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

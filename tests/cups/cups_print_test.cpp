@@ -15,7 +15,7 @@
 #include "qt/pdf_reading.h"
 #include "runtime/qt/qt_printer.h"
 #include "sheets/sheet_text.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "driver/event_driver.h"
 #include "driver/program_windows.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace driver {
 

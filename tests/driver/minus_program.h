@@ -10,7 +10,7 @@
 #include "driver/event_driver.h"
 #include "fakes/fakes.h"
 #include "runtime/clock_random.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace driver {
 

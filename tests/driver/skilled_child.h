@@ -7,7 +7,7 @@
 // games and their ends, which random hands alone hardly ever do.
 
 #include "driver/event_driver.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace driver {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver/event_driver.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace driver {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fakes/fakes.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace games_test {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "games/memo.h"
+#include "games/memory_game.h"
 
 namespace games_test {
 

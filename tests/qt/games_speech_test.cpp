@@ -12,7 +12,7 @@
 #include "demo_form.h"
 #include "fakes/fakes.h"
 #include "rendered_trainer.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "fakes/fakes.h"
 #include "runtime/qt/icons.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

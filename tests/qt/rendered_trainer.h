@@ -13,7 +13,7 @@
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_dialogs.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace demo {
 

@@ -14,7 +14,7 @@
 #include "runtime/qt/control_widgets.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/qt_printer.h"
 #include "sheets/sheet_text.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <type_traits>
 
 #include "fakes/fakes.h"
-#include "games/form4.h"
-#include "games/memo.h"
-#include "games/modul1.h"
-#include "info/zoblabel.h"
+#include "games/catching_game.h"
+#include "games/memory_game.h"
+#include "games/shared_state.h"
+#include "info/info_window.h"
 #include "runtime/control_list_check.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "fakes/fakes.h"
 #include "sheet_fixture.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

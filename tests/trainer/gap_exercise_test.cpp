@@ -9,7 +9,7 @@
 
 #include "runtime/clock_random.h"
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 #include "trainer_fixture.h"
 
 namespace {

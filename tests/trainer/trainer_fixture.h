@@ -9,7 +9,7 @@
 
 #include "fakes/fakes.h"
 #include "runtime/conversions.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer_test {
 

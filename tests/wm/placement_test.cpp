@@ -10,7 +10,7 @@
 #include "fakes/fakes.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What a screen reader says for the catching game's controls: the arrows are
 // pictures and need a name; every control gets its role in a few words.
-#include "games/form4.h"
+#include "games/catching_game.h"
 #include "runtime/speech.h"
 
 namespace games {

@@ -1,4 +1,4 @@
-#include "info/zoblabel.h"
+#include "info/info_window.h"
 #include "runtime/keyboard.h"
 #include "runtime/placement.h"
 

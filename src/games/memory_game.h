@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "games/modul1.h"
+#include "games/shared_state.h"
 #include "runtime/colours.h"
 #include "runtime/form.h"
 #include "runtime/make_controls.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "games/form4.h"
-#include "games/memo.h"
-#include "games/modul1.h"
-#include "info/zoblabel.h"
+#include "games/catching_game.h"
+#include "games/memory_game.h"
+#include "games/shared_state.h"
+#include "info/info_window.h"
 #include "runtime/colours.h"
 #include "runtime/form.h"
 #include "runtime/form_slot.h"
@@ -58,7 +58,7 @@ class Form2 : public rt::Form {
   public:
     explicit Form2(rt::Services& services);
 
-    // --- window (form2.cpp) ---
+    // --- window (trainer_window.cpp) ---
     void Form_Activate() override;
     void Form_KeyDown(int keyCode, int shift = 0) override;
     void Form_Unload(bool& cancel) override;

@@ -1,4 +1,4 @@
-#include "games/form4.h"
+#include "games/catching_game.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // What a screen reader says for the info window's controls: the spaced-out
 // "O k a y" and the cross picture get a plain name; every control its role.
-#include "info/zoblabel.h"
+#include "info/info_window.h"
 #include "runtime/speech.h"
 
 namespace info {

@@ -4,7 +4,7 @@
 // arrow keys, catching them in order from 0 to 9. The trainer prepares each game
 // and shows the window; every way out ends by showing the trainer again.
 
-#include "games/modul1.h"
+#include "games/shared_state.h"
 #include "runtime/colours.h"
 #include "runtime/form.h"
 #include "runtime/make_controls.h"

@@ -1,7 +1,7 @@
 // What a screen reader says for the trainer's controls: a name where the shown
 // text is a sign or there is none, and each control's role in a few words.
 #include "runtime/speech.h"
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 

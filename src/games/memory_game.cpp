@@ -1,4 +1,4 @@
-#include "games/memo.h"
+#include "games/memory_game.h"
 
 #include <vector>
 

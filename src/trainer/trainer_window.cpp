@@ -1,4 +1,4 @@
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 #include <string>
 

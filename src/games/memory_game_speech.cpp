@@ -2,7 +2,7 @@
 // the pair it shows; face down it shows nothing and is still named.
 #include <string>
 
-#include "games/memo.h"
+#include "games/memory_game.h"
 #include "runtime/speech.h"
 
 namespace games {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fakes.h"
-#include "info/zoblabel.h"
+#include "info/info_window.h"
 
 namespace {
 

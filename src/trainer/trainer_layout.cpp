@@ -1,7 +1,7 @@
 // The looks shared by groups of controls of the trainer window.
 #include <string>
 
-#include "trainer/form2.h"
+#include "trainer/trainer_window.h"
 
 namespace trainer {
 
