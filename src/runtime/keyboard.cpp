@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "runtime/host/reach.h"
+#include "runtime/reach.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/host/reach.h"
+#include "runtime/reach.h"
 #include "trainer/trainer_window.h"
 
 namespace trainer {

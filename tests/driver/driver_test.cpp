@@ -9,8 +9,8 @@
 
 #include "driver/event_driver.h"
 #include "driver/minus_program.h"
-#include "runtime/host/reach.h"
 #include "runtime/make_controls.h"
+#include "runtime/reach.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "driver/split_mix.h"
-#include "runtime/host/reach.h"
+#include "runtime/reach.h"
 
 namespace driver {
 

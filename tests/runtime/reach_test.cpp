@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "runtime/form.h"
-#include "runtime/host/reach.h"
 #include "runtime/make_controls.h"
+#include "runtime/reach.h"
 
 namespace {
 

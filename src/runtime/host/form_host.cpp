@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/host/reach.h"
+#include "runtime/reach.h"
 #include "runtime/view/dialog_rules.h"
 
 namespace rt {

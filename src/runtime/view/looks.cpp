@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "runtime/host/reach.h"
 #include "runtime/keyboard.h"
+#include "runtime/reach.h"
 
 namespace rt {
 

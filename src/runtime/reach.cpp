@@ -1,4 +1,4 @@
-#include "runtime/host/reach.h"
+#include "runtime/reach.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #pragma once
-// What the pointer can reach on a window, written once for every renderer and
-// for the random-event driver.
+// What the pointer can reach on a window, written once for the host, the view
+// model, every renderer, the windows' own keys and the random-event driver. It
+// knows only forms, controls and geometry.
 //
 // A control is in sight when it is visible and its box is not wholly outside its
 // window or picture box. It shows where it and every picture box around it are
@@ -15,7 +16,7 @@
 #include <utility>
 
 #include "runtime/form.h"
-#include "runtime/view/looks.h"
+#include "runtime/geometry.h"
 
 namespace rt {
 
