@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "runtime/host/reach.h"
+#include "runtime/reach.h"
 #include "runtime/view/units.h"
 #include "runtime/web/look_json.h"
 
