@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/control_kinds.h"
+
 namespace rt {
 
 // 24-bit colour written 0x00BBGGRR; the two system colours have the high bit set.
@@ -25,17 +27,6 @@ struct Font {
     bool underline = false;
 };
 
-enum class Kind {
-    Label,
-    CommandButton,
-    PictureBox,
-    ListBox,
-    CheckBox,
-    ScrollBar,
-    Timer,
-    Shape,
-    Line
-};
 enum class Align { Left, Right, Centre };
 
 // Sees every control made while it runs. A window lists its controls by hand next
@@ -112,17 +103,11 @@ struct Control {
     DropHandler onDragDrop;
 
     ControlCensus::Mark censusMark;
-
-    bool isWindowed() const {
-        return kind != Kind::Label && kind != Kind::Shape && kind != Kind::Line &&
-               kind != Kind::Timer;
-    }
 };
 
 struct Label : Control {
     static constexpr Kind tag = Kind::Label;
-    Label(std::string n, int l, int t, int w, int h)
-        : Control(Kind::Label, std::move(n), l, t, w, h) {}
+    Label(std::string n, int l, int t, int w, int h) : Control(tag, std::move(n), l, t, w, h) {}
     std::string caption;
     Colour foreColor = kWindowText;
     Colour backColor = kWindowBackground;
@@ -134,7 +119,7 @@ struct Label : Control {
 struct CommandButton : Control {
     static constexpr Kind tag = Kind::CommandButton;
     CommandButton(std::string n, int l, int t, int w, int h)
-        : Control(Kind::CommandButton, std::move(n), l, t, w, h) {}
+        : Control(tag, std::move(n), l, t, w, h) {}
     std::string caption;
     Font font;
     // A drag starts as soon as the button is pressed (four-way-arrow pointer);
@@ -149,7 +134,7 @@ struct CommandButton : Control {
 struct PictureBox : Control {
     static constexpr Kind tag = Kind::PictureBox;
     PictureBox(std::string n, int l, int t, int w, int h)
-        : Control(Kind::PictureBox, std::move(n), l, t, w, h) {}
+        : Control(tag, std::move(n), l, t, w, h) {}
     Colour backColor = kWindowBackground;
     // Resource name of a 32 x 32 icon drawn at the top left, or empty.
     std::string icon;
@@ -158,8 +143,7 @@ struct PictureBox : Control {
 
 struct ListBox : Control {
     static constexpr Kind tag = Kind::ListBox;
-    ListBox(std::string n, int l, int t, int w, int h)
-        : Control(Kind::ListBox, std::move(n), l, t, w, h) {}
+    ListBox(std::string n, int l, int t, int w, int h) : Control(tag, std::move(n), l, t, w, h) {}
     std::vector<std::string> lines;
     Font font;
     Colour foreColor = kWindowText;
@@ -171,8 +155,7 @@ struct ListBox : Control {
 
 struct CheckBox : Control {
     static constexpr Kind tag = Kind::CheckBox;
-    CheckBox(std::string n, int l, int t, int w, int h)
-        : Control(Kind::CheckBox, std::move(n), l, t, w, h) {}
+    CheckBox(std::string n, int l, int t, int w, int h) : Control(tag, std::move(n), l, t, w, h) {}
     std::string caption;
     int value = 0;  // 0 unticked, 1 ticked
     Font font;
@@ -182,8 +165,7 @@ struct CheckBox : Control {
 
 struct ScrollBar : Control {
     static constexpr Kind tag = Kind::ScrollBar;
-    ScrollBar(std::string n, int l, int t, int w, int h)
-        : Control(Kind::ScrollBar, std::move(n), l, t, w, h) {}
+    ScrollBar(std::string n, int l, int t, int w, int h) : Control(tag, std::move(n), l, t, w, h) {}
     int min = 0;
     int max = 32767;
     int value = 0;
@@ -195,17 +177,14 @@ struct ScrollBar : Control {
 
 struct Timer : Control {
     static constexpr Kind tag = Kind::Timer;
-    explicit Timer(std::string n) : Control(Kind::Timer, std::move(n), 0, 0, 0, 0) {
-        visible = false;
-    }
+    explicit Timer(std::string n) : Control(tag, std::move(n), 0, 0, 0, 0) { visible = false; }
     int interval = 0;  // milliseconds; 0 never ticks
     ClickHandler onTimer;
 };
 
 struct Shape : Control {
     static constexpr Kind tag = Kind::Shape;
-    Shape(std::string n, int l, int t, int w, int h)
-        : Control(Kind::Shape, std::move(n), l, t, w, h) {}
+    Shape(std::string n, int l, int t, int w, int h) : Control(tag, std::move(n), l, t, w, h) {}
     Colour fillColor = 0x000000;
     Colour borderColor = 0x000000;
     int borderWidth = 1;  // pixels
@@ -216,7 +195,7 @@ struct Shape : Control {
 struct Line : Control {
     static constexpr Kind tag = Kind::Line;
     Line(std::string n, int fromX, int fromY, int toX, int toY)
-        : Control(Kind::Line, std::move(n), 0, 0, 0, 0), x1(fromX), y1(fromY), x2(toX), y2(toY) {}
+        : Control(tag, std::move(n), 0, 0, 0, 0), x1(fromX), y1(fromY), x2(toX), y2(toY) {}
     int x1, y1, x2, y2;
     int borderWidth = 1;  // pixels
     Colour borderColor = 0x000000;
@@ -232,6 +211,32 @@ const KindOfControl* as(const Control& control) {
 template <class KindOfControl>
 KindOfControl* as(Control& control) {
     return control.kind == KindOfControl::tag ? static_cast<KindOfControl*>(&control) : nullptr;
+}
+
+// Calls visit with the control as the kind it is; every call returns the same type.
+template <class Visitor>
+decltype(auto) visitKind(const Control& control, Visitor&& visit) {
+    switch (control.kind) {
+        case Kind::Label:
+            return visit(static_cast<const Label&>(control));
+        case Kind::CommandButton:
+            return visit(static_cast<const CommandButton&>(control));
+        case Kind::PictureBox:
+            return visit(static_cast<const PictureBox&>(control));
+        case Kind::ListBox:
+            return visit(static_cast<const ListBox&>(control));
+        case Kind::CheckBox:
+            return visit(static_cast<const CheckBox&>(control));
+        case Kind::ScrollBar:
+            return visit(static_cast<const ScrollBar&>(control));
+        case Kind::Timer:
+            return visit(static_cast<const Timer&>(control));
+        case Kind::Shape:
+            return visit(static_cast<const Shape&>(control));
+        case Kind::Line:
+            break;
+    }
+    return visit(static_cast<const Line&>(control));
 }
 
 }  // namespace rt

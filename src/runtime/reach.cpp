@@ -55,10 +55,6 @@ bool inFront(const Form& form, const Control& a, const Control& b) {
     return stackingRank(form, *pa[i]) > stackingRank(form, *pb[i]);
 }
 
-bool takesPointer(const Control& c) {
-    return c.kind != Kind::Timer && c.kind != Kind::Shape && c.kind != Kind::Line;
-}
-
 }  // namespace
 
 bool enabledWithBoxes(const Control& c) {
@@ -71,7 +67,8 @@ bool enabledWithBoxes(const Control& c) {
 
 std::pair<bool, long> stackingRank(const Form& form, const Control& control) {
     const auto& all = form.controls();
-    return {control.isWindowed(), std::find(all.begin(), all.end(), &control) - all.begin()};
+    return {traitsOf(control.kind).windowed,
+            std::find(all.begin(), all.end(), &control) - all.begin()};
 }
 
 int nestingDepth(const Control& control) {
@@ -81,11 +78,11 @@ int nestingDepth(const Control& control) {
 }
 
 bool inSight(const Form& form, const Control& c) {
-    return c.kind != Kind::Timer && c.visible && boxOf(c).intersects(areaOf(form, c.container));
+    return traitsOf(c.kind).seen && c.visible && boxOf(c).intersects(areaOf(form, c.container));
 }
 
 std::optional<Rect> shownArea(const Form& form, const Control& c) {
-    if (c.kind == Kind::Timer)
+    if (!traitsOf(c.kind).seen)
         return std::nullopt;
     Rect shown = boxOf(c);
     for (const Control* at = &c; at; at = at->container) {
@@ -105,7 +102,7 @@ std::optional<Rect> shownArea(const Form& form, const Control& c) {
 Control* controlAt(const Form& form, int x, int y) {
     Control* front = nullptr;
     for (Control* c : form.controls()) {
-        if (!takesPointer(*c))
+        if (!traitsOf(c->kind).takesPointer)
             continue;
         const auto area = shownArea(form, *c);
         if (!area || !area->contains(x, y))

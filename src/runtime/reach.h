@@ -7,10 +7,10 @@
 // window or picture box. It shows where it and every picture box around it are
 // visible, clipped by those boxes. At a point of the window, the control under
 // the pointer is the frontmost one that shows there: a control inside a picture
-// box stands in front of the box, windowed controls (buttons, picture boxes,
-// lists, check boxes, scroll bars) stand in front of labels, and otherwise later
-// controls in front of earlier ones. Shapes and lines are drawings: the pointer
-// goes through them.
+// box stands in front of the box, windowed controls stand in front of labels,
+// and otherwise later controls in front of earlier ones. The pointer goes
+// through shapes and lines. Which kinds are windowed and which take the pointer
+// stands in control_kinds.h.
 
 #include <optional>
 #include <utility>

@@ -237,7 +237,7 @@ void FormHost::syncControls(Entry& entry) {
         // A widget is made when its control first comes into sight, inside a
         // picture box that has one; controls parked outside for their data
         // never get one.
-        if (control.kind != Kind::Timer) {
+        if (traitsOf(control.kind).seen) {
             if (!inSight(form, control))
                 continue;
             if (control.container) {
@@ -252,7 +252,7 @@ void FormHost::syncControls(Entry& entry) {
         auto aboveRank = rank;
         for (const Entry::View& other : entry.views) {
             const Control& o = *other.control;
-            if (&o == &control || !other.applied || o.kind == Kind::Timer ||
+            if (&o == &control || !other.applied || !traitsOf(o.kind).seen ||
                 o.container != control.container)
                 continue;
             const auto otherRank = stackingRank(form, o);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <type_traits>
 
 #include "runtime/keyboard.h"
 #include "runtime/reach.h"
@@ -27,6 +29,16 @@ Rect pixelsOf(const Control& c) {
                 twipsToPixels(c.height)};
 }
 
+// The text a control shows itself, which a screen reader says unless it has a
+// given name.
+template <class KindOfControl>
+std::string shownText(const KindOfControl& control) {
+    if constexpr (requires { control.caption; })
+        return control.caption;
+    else
+        return {};
+}
+
 CommonLook commonLook(const Form& form, const Control& c, const std::string& shownText) {
     CommonLook common;
     common.inSight = inSight(form, c);
@@ -45,7 +57,7 @@ CommonLook commonLook(const Form& form, const Control& c, const std::string& sho
 
 }  // namespace
 
-LabelLook labelLook(const Label& label, CommonLook common) {
+LabelLook lookOfKind(const Label& label, CommonLook common) {
     return LabelLook{std::move(common),
                      withLineBreaks(label.caption),
                      toRgb(label.foreColor),
@@ -55,76 +67,56 @@ LabelLook labelLook(const Label& label, CommonLook common) {
                      label.border};
 }
 
-ButtonLook buttonLook(const CommandButton& button, CommonLook common) {
+ButtonLook lookOfKind(const CommandButton& button, CommonLook common) {
     std::string text = withLineBreaks(button.caption);
     const auto keyPlace = accessKeyPlace(text, button.accessKey);
     return ButtonLook{std::move(common), std::move(text), fontLook(button.font), button.dragOnPress,
                       keyPlace};
 }
 
-PictureLook pictureLook(const PictureBox& picture, CommonLook common) {
+PictureLook lookOfKind(const PictureBox& picture, CommonLook common) {
     return PictureLook{std::move(common), toRgb(picture.backColor), picture.icon, picture.border};
 }
 
-ListLook listLook(const ListBox& list, CommonLook common) {
+ListLook lookOfKind(const ListBox& list, CommonLook common) {
     return ListLook{std::move(common), list.lines, toRgb(list.foreColor), toRgb(list.backColor),
                     fontLook(list.font)};
 }
 
-CheckLook checkLook(const CheckBox& check, CommonLook common) {
+CheckLook lookOfKind(const CheckBox& check, CommonLook common) {
     return CheckLook{std::move(common),      withLineBreaks(check.caption), check.value == 1,
                      toRgb(check.foreColor), toRgb(check.backColor),        fontLook(check.font)};
 }
 
-ScrollLook scrollLook(const ScrollBar& bar, CommonLook common) {
+ScrollLook lookOfKind(const ScrollBar& bar, CommonLook common) {
     return ScrollLook{std::move(common), bar.width >= bar.height, bar.value,      bar.min,
                       bar.max,           bar.smallChange,         bar.largeChange};
 }
 
-ShapeLook shapeLook(const Shape& shape, CommonLook common) {
+ShapeLook lookOfKind(const Shape& shape, CommonLook common) {
     return ShapeLook{std::move(common), toRgb(shape.fillColor), toRgb(shape.borderColor),
                      shape.filled, shape.borderWidth};
 }
 
-LineLook lineLook(const Line& line, CommonLook common) {
+LineLook lookOfKind(const Line& line, CommonLook common) {
     const Point from{twipsToPixels(line.x1), twipsToPixels(line.y1)};
     const Point to{twipsToPixels(line.x2), twipsToPixels(line.y2)};
     common.geometry = lineBounds(from, to, line.borderWidth);
     return LineLook{std::move(common), from, to, line.borderWidth, toRgb(line.borderColor)};
 }
 
-TimerLook timerLook(const Timer& timer) {
+TimerLook lookOfKind(const Timer& timer) {
     return TimerLook{timer.enabled && timer.interval > 0, timer.interval};
 }
 
 ControlLook lookOf(const Form& form, const Control& c) {
-    switch (c.kind) {
-        case Kind::Label: {
-            const Label& label = *rt::as<Label>(c);
-            return labelLook(label, commonLook(form, c, label.caption));
-        }
-        case Kind::CommandButton: {
-            const CommandButton& button = *rt::as<CommandButton>(c);
-            return buttonLook(button, commonLook(form, c, button.caption));
-        }
-        case Kind::PictureBox:
-            return pictureLook(*rt::as<PictureBox>(c), commonLook(form, c, ""));
-        case Kind::ListBox:
-            return listLook(*rt::as<ListBox>(c), commonLook(form, c, ""));
-        case Kind::CheckBox: {
-            const CheckBox& check = *rt::as<CheckBox>(c);
-            return checkLook(check, commonLook(form, c, check.caption));
-        }
-        case Kind::ScrollBar:
-            return scrollLook(*rt::as<ScrollBar>(c), commonLook(form, c, ""));
-        case Kind::Shape:
-            return shapeLook(*rt::as<Shape>(c), commonLook(form, c, ""));
-        case Kind::Line:
-            return lineLook(*rt::as<Line>(c), commonLook(form, c, ""));
-        case Kind::Timer:
-            break;
-    }
-    return timerLook(*rt::as<Timer>(c));
+    return visitKind(c, [&form](const auto& control) -> ControlLook {
+        using KindOfControl = std::decay_t<decltype(control)>;
+        if constexpr (traitsOf(KindOfControl::tag).seen)
+            return lookOfKind(control, commonLook(form, control, shownText(control)));
+        else
+            return lookOfKind(control);
+    });
 }
 
 FormLook formLook(const Form& form) {

@@ -42,6 +42,7 @@ struct CommonLook {
 };
 
 struct LabelLook {
+    static constexpr Kind kind = Kind::Label;
     CommonLook common;
     std::string text;  // line feeds for line breaks
     Rgb fore, back;
@@ -52,6 +53,7 @@ struct LabelLook {
 };
 
 struct ButtonLook {
+    static constexpr Kind kind = Kind::CommandButton;
     CommonLook common;
     std::string text;
     FontLook font;
@@ -62,6 +64,7 @@ struct ButtonLook {
 };
 
 struct PictureLook {
+    static constexpr Kind kind = Kind::PictureBox;
     CommonLook common;
     Rgb back;
     std::string icon;  // the picture's name, or empty
@@ -70,6 +73,7 @@ struct PictureLook {
 };
 
 struct ListLook {
+    static constexpr Kind kind = Kind::ListBox;
     CommonLook common;
     std::vector<std::string> lines;
     Rgb fore, back;
@@ -78,6 +82,7 @@ struct ListLook {
 };
 
 struct CheckLook {
+    static constexpr Kind kind = Kind::CheckBox;
     CommonLook common;
     std::string text;
     bool ticked = false;
@@ -87,6 +92,7 @@ struct CheckLook {
 };
 
 struct ScrollLook {
+    static constexpr Kind kind = Kind::ScrollBar;
     CommonLook common;
     bool horizontal = true;
     int value = 0;
@@ -98,6 +104,7 @@ struct ScrollLook {
 };
 
 struct ShapeLook {
+    static constexpr Kind kind = Kind::Shape;
     CommonLook common;
     Rgb fill, border;
     bool filled = true;
@@ -108,6 +115,7 @@ struct ShapeLook {
 // The common geometry covers the line and its width; the ends are in the
 // parent's pixels.
 struct LineLook {
+    static constexpr Kind kind = Kind::Line;
     CommonLook common;
     Point from, to;
     int width = 1;
@@ -117,6 +125,7 @@ struct LineLook {
 
 // A timer is never seen; its look is whether and how often it ticks.
 struct TimerLook {
+    static constexpr Kind kind = Kind::Timer;
     bool ticking = false;
     int interval = 0;  // milliseconds
     bool operator==(const TimerLook&) const = default;
@@ -128,17 +137,17 @@ using ControlLook = std::variant<LabelLook, ButtonLook, PictureLook, ListLook, C
 // The look of a control of the form as its data stands now.
 ControlLook lookOf(const Form& form, const Control& control);
 
-// The look of each kind, read from its data; the common part comes from
-// commonLook. One function per kind, beside its look above.
-LabelLook labelLook(const Label& label, CommonLook common);
-ButtonLook buttonLook(const CommandButton& button, CommonLook common);
-PictureLook pictureLook(const PictureBox& picture, CommonLook common);
-ListLook listLook(const ListBox& list, CommonLook common);
-CheckLook checkLook(const CheckBox& check, CommonLook common);
-ScrollLook scrollLook(const ScrollBar& bar, CommonLook common);
-ShapeLook shapeLook(const Shape& shape, CommonLook common);
-LineLook lineLook(const Line& line, CommonLook common);
-TimerLook timerLook(const Timer& timer);
+// The look of each kind, read from its data; a kind that is seen gets the
+// common part from lookOf. One overload per kind, beside its look above.
+LabelLook lookOfKind(const Label& label, CommonLook common);
+ButtonLook lookOfKind(const CommandButton& button, CommonLook common);
+PictureLook lookOfKind(const PictureBox& picture, CommonLook common);
+ListLook lookOfKind(const ListBox& list, CommonLook common);
+CheckLook lookOfKind(const CheckBox& check, CommonLook common);
+ScrollLook lookOfKind(const ScrollBar& bar, CommonLook common);
+ShapeLook lookOfKind(const Shape& shape, CommonLook common);
+LineLook lookOfKind(const Line& line, CommonLook common);
+TimerLook lookOfKind(const Timer& timer);
 
 FontLook fontLook(const Font& font);
 // The box a line of that width covers, in its parent's pixels.

@@ -21,7 +21,7 @@ void applyBinding(QObject& object, const rt::ControlLook& look, const rt::Contro
 }
 
 void applyCommon(QWidget& widget, const rt::CommonLook& look, const rt::CommonLook* before,
-                 bool placeByGeometry) {
+                 const rt::KindTraits& kind, bool placeByGeometry) {
     if (placeByGeometry && changed(look, before, &rt::CommonLook::geometry)) {
         const rt::Rect& r = look.geometry;
         widget.setGeometry(r.x, r.y, r.width, r.height);
@@ -33,7 +33,7 @@ void applyCommon(QWidget& widget, const rt::CommonLook& look, const rt::CommonLo
     if (changed(look, before, &rt::CommonLook::description))
         widget.setAccessibleDescription(toQString(look.description));
     // The kind's own binding says whether a control that is no tab stop takes the focus.
-    if (look.tabStop && changed(look, before, &rt::CommonLook::tabStop))
+    if (kind.holdsFocus && look.tabStop && changed(look, before, &rt::CommonLook::tabStop))
         widget.setFocusPolicy(Qt::StrongFocus);
 }
 

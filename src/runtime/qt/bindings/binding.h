@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "runtime/control_kinds.h"
 #include "runtime/controls.h"
 #include "runtime/view/looks.h"
 
@@ -45,11 +46,23 @@ void apply(QObject& object, const rt::LineLook& look, const rt::LineLook* before
 QObject* make(const BindingContext& context, const rt::TimerLook& look);
 void apply(QObject& object, const rt::TimerLook& look, const rt::TimerLook* before);
 
-// Shared by the kinds that are seen: place, enabled state and spoken name first;
-// whether the control is in sight last, so that it appears complete.
+// Shared by the kinds that are seen: place, enabled state, spoken name and the
+// focus of a tab stop (where its kind can hold it) first; whether the control is
+// in sight last, so that it appears complete.
 void applyCommon(QWidget& widget, const rt::CommonLook& look, const rt::CommonLook* before,
-                 bool placeByGeometry = true);
+                 const rt::KindTraits& kind, bool placeByGeometry);
 void applySight(QWidget& widget, const rt::CommonLook& look, const rt::CommonLook* before);
+
+template <class Look>
+void applyCommon(QWidget& widget, const Look& look, const Look* before,
+                 bool placeByGeometry = true) {
+    applyCommon(widget, look.common, before ? &before->common : nullptr, rt::traitsOf(Look::kind),
+                placeByGeometry);
+}
+template <class Look>
+void applySight(QWidget& widget, const Look& look, const Look* before) {
+    applySight(widget, look.common, before ? &before->common : nullptr);
+}
 
 // Whether the field differs from the last look, or there was none.
 template <class Look, class Field>

@@ -37,7 +37,7 @@ QObject* make(const BindingContext& context, const rt::ButtonLook&) {
 
 void apply(QObject& object, const rt::ButtonLook& look, const rt::ButtonLook* before) {
     auto& button = static_cast<CommandButtonWidget&>(object);
-    applyCommon(button, look.common, before ? &before->common : nullptr);
+    applyCommon(button, look, before);
     if (changed(look, before, &rt::ButtonLook::text) ||
         changed(look, before, &rt::ButtonLook::keyPlace)) {
         button.setText(withKeyUnderlined(look.text, look.keyPlace));
@@ -49,7 +49,7 @@ void apply(QObject& object, const rt::ButtonLook& look, const rt::ButtonLook* be
         button.setFont(toQFont(look.font));
     if (changed(look, before, &rt::ButtonLook::dragOnPress))
         button.setDragOnPress(look.dragOnPress);
-    applySight(button, look.common, before ? &before->common : nullptr);
+    applySight(button, look, before);
 }
 
 }  // namespace rtqt

@@ -25,7 +25,7 @@ QObject* make(const BindingContext& context, const rt::CheckLook&) {
 
 void apply(QObject& object, const rt::CheckLook& look, const rt::CheckLook* before) {
     auto& check = static_cast<CheckBoxWidget&>(object);
-    applyCommon(check, look.common, before ? &before->common : nullptr);
+    applyCommon(check, look, before);
     if (changed(look, before, &rt::CheckLook::text))
         check.setText(toQString(look.text));
     if (changed(look, before, &rt::CheckLook::ticked)) {
@@ -36,7 +36,7 @@ void apply(QObject& object, const rt::CheckLook& look, const rt::CheckLook* befo
         setColours(check, QPalette::Window, look.back, QPalette::WindowText, look.fore);
     if (changed(look, before, &rt::CheckLook::font))
         check.setFont(toQFont(look.font));
-    applySight(check, look.common, before ? &before->common : nullptr);
+    applySight(check, look, before);
 }
 
 }  // namespace rtqt

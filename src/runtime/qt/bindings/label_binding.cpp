@@ -33,7 +33,7 @@ QObject* make(const BindingContext& context, const rt::LabelLook&) {
 
 void apply(QObject& object, const rt::LabelLook& look, const rt::LabelLook* before) {
     auto& label = static_cast<LabelWidget&>(object);
-    applyCommon(label, look.common, before ? &before->common : nullptr);
+    applyCommon(label, look, before);
     if (changed(look, before, &rt::LabelLook::text))
         label.setText(toQString(look.text));
     if (changed(look, before, &rt::LabelLook::fore) || changed(look, before, &rt::LabelLook::back))
@@ -44,7 +44,7 @@ void apply(QObject& object, const rt::LabelLook& look, const rt::LabelLook* befo
         label.setAlignment(alignmentOf(look.align));
     if (changed(look, before, &rt::LabelLook::framed))
         label.setFramed(look.framed);
-    applySight(label, look.common, before ? &before->common : nullptr);
+    applySight(label, look, before);
 }
 
 }  // namespace rtqt

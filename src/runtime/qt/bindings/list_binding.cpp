@@ -21,7 +21,7 @@ QObject* make(const BindingContext& context, const rt::ListLook&) {
 
 void apply(QObject& object, const rt::ListLook& look, const rt::ListLook* before) {
     auto& list = static_cast<ListBoxWidget&>(object);
-    applyCommon(list, look.common, before ? &before->common : nullptr);
+    applyCommon(list, look, before);
     if (changed(look, before, &rt::ListLook::lines)) {
         list.clear();
         for (const std::string& line : look.lines) list.addItem(toQString(line));
@@ -30,7 +30,7 @@ void apply(QObject& object, const rt::ListLook& look, const rt::ListLook* before
         setColours(list, QPalette::Base, look.back, QPalette::Text, look.fore);
     if (changed(look, before, &rt::ListLook::font))
         list.setFont(toQFont(look.font));
-    applySight(list, look.common, before ? &before->common : nullptr);
+    applySight(list, look, before);
 }
 
 }  // namespace rtqt

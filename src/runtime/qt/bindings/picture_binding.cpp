@@ -17,7 +17,7 @@ QObject* make(const BindingContext& context, const rt::PictureLook&) {
 
 void apply(QObject& object, const rt::PictureLook& look, const rt::PictureLook* before) {
     auto& picture = static_cast<PictureBoxWidget&>(object);
-    applyCommon(picture, look.common, before ? &before->common : nullptr);
+    applyCommon(picture, look, before);
     if (changed(look, before, &rt::PictureLook::back))
         picture.setBackColour(toQColor(look.back));
     if (changed(look, before, &rt::PictureLook::icon)) {
@@ -26,7 +26,7 @@ void apply(QObject& object, const rt::PictureLook& look, const rt::PictureLook* 
     }
     if (changed(look, before, &rt::PictureLook::framed))
         picture.setFramed(look.framed);
-    applySight(picture, look.common, before ? &before->common : nullptr);
+    applySight(picture, look, before);
 }
 
 }  // namespace rtqt

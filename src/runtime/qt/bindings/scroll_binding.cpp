@@ -26,7 +26,7 @@ QObject* make(const BindingContext& context, const rt::ScrollLook& look) {
 
 void apply(QObject& object, const rt::ScrollLook& look, const rt::ScrollLook* before) {
     auto& bar = static_cast<ScrollBarWidget&>(object);
-    applyCommon(bar, look.common, before ? &before->common : nullptr);
+    applyCommon(bar, look, before);
     {
         const QSignalBlocker quiet(&bar);
         if (changed(look, before, &rt::ScrollLook::minimum) ||
@@ -39,7 +39,7 @@ void apply(QObject& object, const rt::ScrollLook& look, const rt::ScrollLook* be
         if (changed(look, before, &rt::ScrollLook::value))
             bar.setValue(look.value);
     }
-    applySight(bar, look.common, before ? &before->common : nullptr);
+    applySight(bar, look, before);
 }
 
 }  // namespace rtqt

@@ -12,13 +12,13 @@ QObject* make(const BindingContext& context, const rt::ShapeLook&) {
 
 void apply(QObject& object, const rt::ShapeLook& look, const rt::ShapeLook* before) {
     auto& shape = static_cast<ShapeWidget&>(object);
-    applyCommon(shape, look.common, before ? &before->common : nullptr);
+    applyCommon(shape, look, before);
     if (changed(look, before, &rt::ShapeLook::fill) ||
         changed(look, before, &rt::ShapeLook::border) ||
         changed(look, before, &rt::ShapeLook::filled) ||
         changed(look, before, &rt::ShapeLook::borderWidth))
         shape.setLook(toQColor(look.fill), toQColor(look.border), look.filled, look.borderWidth);
-    applySight(shape, look.common, before ? &before->common : nullptr);
+    applySight(shape, look, before);
 }
 
 }  // namespace rtqt
