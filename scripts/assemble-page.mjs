@@ -1,11 +1,13 @@
 // Makes the site's page a single response: the style sheet and the scripts that
-// index.html names are written into it, and its Content-Security-Policy allows
-// exactly those by their hashes. Six requests fewer before the first window is
-// on screen; no inline code that the policy does not name can run.
+// index.html names are written into it (scripts that follow each other as one),
+// and its Content-Security-Policy allows exactly those by their hashes. No request
+// before the first window but the program's; no inline code that the policy does
+// not name can run. The page's files that are not written into it (the service
+// worker's template among them) leave the site.
 // Usage: node scripts/assemble-page.mjs SITE_DIR   (the inlined files are removed)
 import {createHash} from 'node:crypto';
-import {readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {join} from 'node:path';
+import {readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
 
 const site = process.argv[2];
 const page = join(site, 'index.html');
@@ -30,10 +32,11 @@ let html = readFileSync(page, 'utf8')
     hashes['style-src'].push(hashOf(css));
     return `<style>${css}</style>`;
   })
-  .replace(/<script src="([^"]+)"><\/script>/g, (_, file) => {
-    const js = contents(file, 'script');
+  .replace(/(?:<script src="[^"]+"><\/script>\s*)+/g, (run) => {
+    const files = [...run.matchAll(/<script src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+    const js = files.map((file) => contents(file, 'script')).join('\n');
     hashes['script-src'].push(hashOf(js));
-    return `<script>${js}</script>`;
+    return `<script>${js}</script>\n`;
   });
 
 // 'self' gave the files; now their hashes name the very same code.
@@ -50,3 +53,7 @@ for (const [name, list] of Object.entries(hashes)) {
 }
 writeFileSync(page, html);
 for (const file of inlined) rmSync(join(site, file));
+// Folders that held only scripts written into the page go too.
+for (const folder of [...new Set(inlined.map(dirname))].sort().reverse()) {
+  if (folder !== '.' && readdirSync(join(site, folder)).length === 0) rmSync(join(site, folder), {recursive: true});
+}

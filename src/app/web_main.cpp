@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "games/shared_state.h"
+#include "app/web_program.h"
 #include "runtime/clock_random.h"
 #include "runtime/host/form_host.h"
 #include "runtime/system_clock.h"
@@ -45,33 +45,8 @@ Program* program = nullptr;
 
 }  // namespace
 
-// The points and errors as shown and as kept hidden, "shown hidden shown hidden"
-// joined by '|': the page's checks compare them after every step.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* minus_counters() {
-    static std::string text;
-    if (!program)
-        return "";
-    const trainer::Form2& t = program->trainerWindow;
-    text = t.Bezeichnung22.caption + "|" + t.Bezeichnung16 + "|" + t.Bezeichnung23.caption + "|" +
-           t.Bezeichnung15;
-    return text.c_str();
-}
-
-// Where the cross and the digits still to catch stand in the catching game:
-// "column,row|digits|column,row;column,row;..." (the digits in catching order).
-// The page's checks play the game from it as a child who sees the field would.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* minus_catch_field() {
-    static std::string text;
-    if (!program)
-        return "";
-    const games::Modul1& m = program->trainerWindow.modul1;
-    text = std::to_string(m.kreuzspalte) + "," + std::to_string(m.kreuzzeile) + "|" + m.fangzahlen +
-           "|";
-    for (std::size_t i = 1; i <= m.fangzahlen.size() && i < m.zahlspalte.size(); ++i) {
-        text += (i > 1 ? ";" : "") + std::to_string(m.zahlspalte[i]) + "," +
-                std::to_string(m.zahlzeile[i]);
-    }
-    return text.c_str();
+const trainer::Form2* webTrainer() {
+    return program ? &program->trainerWindow : nullptr;
 }
 
 int main() {

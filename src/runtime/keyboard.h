@@ -21,6 +21,8 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
+// The digits of the main rows: 48 for "0" to 57 for "9".
+inline constexpr int kKeyDigit0 = 48;
 
 enum class Direction { Left, Up, Right, Down };
 

@@ -123,6 +123,30 @@ TEST(FormHost, NoKeyReachesTheWindowsWhileAControlIsDragged) {
     EXPECT_EQ(h.board.keys, (std::vector<int>{54}));
 }
 
+// A digit button tapped without a drag types its digit into its window; a button
+// that does not drag, or carries no digit, types nothing.
+TEST(FormHost, ATapOnADigitThatDragsTypesThatDigit) {
+    struct Digits : rt::Form {
+        Digits() : rt::Form("Digits", 3000, 3000) {
+            seven.dragOnPress = true;
+            sign.dragOnPress = true;
+            addControls({&seven, &sign, &plain});
+        }
+        void Form_KeyDown(int code, int) override { keys.push_back(code); }
+        rt::CommandButton seven = rt::makeButton("seven", "7", 0, 0, 495, 495, 8);
+        rt::CommandButton sign = rt::makeButton("sign", "-", 600, 0, 495, 495, 8);
+        rt::CommandButton plain = rt::makeButton("plain", "3", 1200, 0, 495, 495, 8);
+        std::vector<int> keys;
+    };
+    fakes::HeadlessBackend backend;
+    rt::FormHost host{backend};
+    Digits digits;
+    host.show(digits);
+    for (rt::CommandButton* tapped : {&digits.seven, &digits.sign, &digits.plain})
+        host.sourceTapped(*tapped);
+    EXPECT_EQ(digits.keys, (std::vector<int>{55}));
+}
+
 TEST(FormHost, AKeyReachesTheFormWithTheShiftCtrlAndAltHeldWithIt) {
     Hosted h;
     h.host.show(h.board);

@@ -147,6 +147,11 @@ export async function drag(page, from, to, pointer = 'mouse') {
   }
 }
 
+// A screenshot to look at, when MINUS_SHOTS names a folder for them.
+export async function shoot(page, name) {
+  if (process.env.MINUS_SHOTS) await page.screenshot({path: join(process.env.MINUS_SHOTS, name + '.png')});
+}
+
 // A short tap with a finger.
 export async function tap(page, selector) {
   const p = await centre(page, selector);
@@ -177,7 +182,7 @@ export async function noBox(page) {
 
 // The points and errors as shown and as the program keeps them hidden.
 export function counters(page) {
-  return page.evaluate(() => Minus.counters());
+  return page.evaluate(() => Minus.test.counters());
 }
 
 // Clicks (or taps) the middle of what the selector finds.

@@ -106,7 +106,10 @@ for (const device of DEVICES) {
         const what = `${size.width} x ${size.height}`;
         if (size !== device) {
           await page.setViewportSize(size);
-          await page.waitForFunction((w) => innerWidth === w, size.width, WAIT);
+          // The windows move back inside once the stage has followed the new size.
+          await page.waitForFunction((w) => innerWidth === w && [...document.querySelectorAll(
+              '.window:not([hidden])')].every((e) => e.getBoundingClientRect().bottom <= innerHeight + 0.5),
+          size.width, WAIT).catch(() => {});
         }
         assertFits(await layout(page), size, what);
         const least = leastFor(size);

@@ -3,7 +3,7 @@
 // catching game on its canvas caught to the last digit, and back each time.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {start, openTrainer, box, click, tap, counters, difference, cell, shown, markerShown, PLACES, WAIT}
+import {start, openTrainer, box, click, tap, counters, difference, cell, shown, markerShown, shoot, PLACES, WAIT}
   from './browser.mjs';
 
 let env;
@@ -23,7 +23,7 @@ async function solveByKeys(page) {
     await markerShown(page);
     await page.keyboard.press('Digit' + digits[i]);
     if (i + 1 < digits.length) {
-      await page.waitForFunction((b) => Minus.counters().hiddenPoints !== b, before, WAIT);
+      await page.waitForFunction((b) => Minus.test.counters().hiddenPoints !== b, before, WAIT);
     }
   }
   const b = await box(page);
@@ -113,7 +113,7 @@ async function playCatching(page) {
   let moves = 0;
   for (;;) {
     if (await page.locator('dialog[open]').count()) return moves;
-    const field = await page.evaluate(() => Minus.catchField());
+    const field = await page.evaluate(() => Minus.test.catchField());
     if (field.digits === '') return moves;
     const [[c, r], [tc, tr]] = [field.cross, field.cells[0]];
     const key = c > tc ? 'ArrowLeft' : c < tc ? 'ArrowRight' : r > tr ? 'ArrowUp' : 'ArrowDown';
@@ -122,7 +122,7 @@ async function playCatching(page) {
     else await page.keyboard.press(key);
     ++moves;
     await page.waitForFunction((b) => document.querySelector('dialog[open]') ||
-        JSON.stringify(Minus.catchField()) !== b, before, WAIT);
+        JSON.stringify(Minus.test.catchField()) !== b, before, WAIT);
   }
 }
 
@@ -218,19 +218,19 @@ test('both rewards: the memory game to its end, the catching game to the last di
   assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement, '::after').borderTopWidth), '2px');
   await page.keyboard.press('Shift+Tab');
   assert.equal(await focused(), 'ENDE');
-  let field = await page.evaluate(() => Minus.catchField());
+  let field = await page.evaluate(() => Minus.test.catchField());
   assert.deepEqual(field.cross, [14, 9]);
   assert.equal(field.digits, '0123456789');
 
   // The cross moved on leaves nothing of itself behind.
   await page.keyboard.press('ArrowLeft');
-  await page.waitForFunction(() => Minus.catchField().cross[0] === 13, null, WAIT);
+  await page.waitForFunction(() => Minus.test.catchField().cross[0] === 13, null, WAIT);
   await frame(page);
   assert.ok(await cellInk(page, 13, 9) > 0, 'the cross is drawn');
   await page.keyboard.press('ArrowLeft');
-  await page.waitForFunction(() => Minus.catchField().cross[0] === 12, null, WAIT);
+  await page.waitForFunction(() => Minus.test.catchField().cross[0] === 12, null, WAIT);
   await frame(page);
-  field = await page.evaluate(() => Minus.catchField());
+  field = await page.evaluate(() => Minus.test.catchField());
   if (!field.cells.some(([col, row]) => col === 13 && row === 9)) {
     assert.equal(await cellInk(page, 13, 9), 0, 'no ghost pixels where the cross was');
   }
@@ -247,7 +247,7 @@ test('both rewards: the memory game to its end, the catching game to the last di
   assert.equal(await focused(), 'Tempo');
   await page.keyboard.press('ArrowLeft');
   await speedIs(6);
-  await page.waitForFunction(() => Minus.catchField().cross[0] === 11, null, WAIT);
+  await page.waitForFunction(() => Minus.test.catchField().cross[0] === 11, null, WAIT);
   const track = await page.locator(bar + ' .track').boundingBox(WAIT);
   await page.mouse.click(track.x + track.width - 2, track.y + track.height / 2);
   await speedIs(7);
@@ -260,12 +260,13 @@ test('both rewards: the memory game to its end, the catching game to the last di
   }
   await click(page, bar + ' .arrow.less');
   await speedIs(1);
-  field = await page.evaluate(() => Minus.catchField());
+  await shoot(page, 'catching-game');
+  field = await page.evaluate(() => Minus.test.catchField());
   const tickSeen = async (before) => {
-    await page.waitForFunction((b) => JSON.stringify(Minus.catchField().cells) !== b,
+    await page.waitForFunction((b) => JSON.stringify(Minus.test.catchField().cells) !== b,
         JSON.stringify(before), {timeout: 20000});
     await frame(page);
-    return (await page.evaluate(() => Minus.catchField())).cells;
+    return (await page.evaluate(() => Minus.test.catchField())).cells;
   };
   // At this pace a third tick may come while the field is looked at and draw
   // over the places looked at; then the look does not count and is made again.
@@ -273,8 +274,8 @@ test('both rewards: the memory game to its end, the catching game to the last di
   for (let look = 0; look < 10; ++look) {
     drawn = await tickSeen(field.cells);
     after = await tickSeen(drawn);
-    field = await page.evaluate(() => Minus.catchField());
-    stillAfter = async () => JSON.stringify((await page.evaluate(() => Minus.catchField())).cells) ===
+    field = await page.evaluate(() => Minus.test.catchField());
+    stillAfter = async () => JSON.stringify((await page.evaluate(() => Minus.test.catchField())).cells) ===
         JSON.stringify(after);
     if (JSON.stringify(field.cells) === JSON.stringify(after)) break;
   }

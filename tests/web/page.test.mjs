@@ -141,7 +141,7 @@ test('a monkey of random taps, drags and keys finds no error, and the counters a
   const at = () => [Math.floor(next() * 1024), Math.floor(next() * 768)];
   for (let i = 0; i < events; ++i) {
     // "Ende" answered with Yes, or "Neu starten" tapped: the page starts anew.
-    const startsAnew = await page.evaluate(() => typeof Minus === 'undefined' || Minus.stage.ended)
+    const startsAnew = await page.evaluate(() => typeof Minus === 'undefined' || Minus.program.ended)
         .catch(() => true);  // the page was going away under the last event
     if (startsAnew) {
       // A reload the monkey started itself ("Neu starten") may still be under way.
@@ -181,8 +181,8 @@ test('a monkey of random taps, drags and keys finds no error, and the counters a
     }
     if (i % 50 === 0) {
       // Unless the last event ended the program or started the page anew.
-      const c = await page.evaluate(() => typeof Minus === 'undefined' || Minus.stage.ended
-          ? null : Minus.counters()).catch(() => null);
+      const c = await page.evaluate(() => typeof Minus === 'undefined' || Minus.program.ended
+          ? null : Minus.test.counters()).catch(() => null);
       if (!c) continue;
       const n = (t) => Number((t || '').trim() || 0);
       assert.equal(n(c.points), n(c.hiddenPoints), `points after event ${i}`);

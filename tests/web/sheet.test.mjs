@@ -42,7 +42,7 @@ test('help, and the end question with No as its safe answer', T, async () => {
   b = await box(page);
   assert.deepEqual(b.buttons, ['Ja', 'Nein']);
   await b.answer('Nein');
-  assert.equal(await page.evaluate(() => Minus.stage.ended), false);
+  assert.equal(await page.evaluate(() => Minus.program.ended), false);
   await click(page, button('Ende'));
   b = await box(page);
   await b.answer('Ja');
@@ -58,7 +58,7 @@ test('Esc closes a box as its safe answer', T, async () => {
   await box(page);
   await page.keyboard.press('Escape');
   await page.locator('dialog[open]').waitFor({state: 'detached', ...WAIT});
-  assert.equal(await page.evaluate(() => Minus.stage.ended), false);
+  assert.equal(await page.evaluate(() => Minus.program.ended), false);
   await page.close();
 });
 

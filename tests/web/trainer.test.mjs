@@ -83,7 +83,7 @@ test('a tap on a digit types it into the selected cell', T, async () => {
   await tap(page, cell('Ergebnis, Einer'));
   await markerShown(page);
   await tap(page, digit(ones));
-  await page.waitForFunction(() => Minus.counters().points.trim() === '1', null, WAIT);
+  await page.waitForFunction(() => Minus.test.counters().points.trim() === '1', null, WAIT);
   await page.close();
 });
 
@@ -116,12 +116,12 @@ test('a gap exercise is filled by a drop, by a tap and a key, and through the ma
 
   // A finger drags the first digit straight onto its gap.
   await drag(page, digit(String(gaps[0].digit)), gapCell(gaps[0]), 'touch');
-  await page.waitForFunction(() => Minus.counters().points.trim() === '1', null, WAIT);
+  await page.waitForFunction(() => Minus.test.counters().points.trim() === '1', null, WAIT);
   // A tap selects the second gap, and the digit is typed.
   await tap(page, gapCell(gaps[1]));
   await page.locator(marker).waitFor(WAIT);
   await page.keyboard.press('Digit' + gaps[1].digit);
-  await page.waitForFunction(() => Minus.counters().points.trim() === '2', null, WAIT);
+  await page.waitForFunction(() => Minus.test.counters().points.trim() === '2', null, WAIT);
   // The third through the marker: a wrong digit first, then the right one.
   await tap(page, gapCell(gaps[2]));
   await page.locator(marker).waitFor(WAIT);

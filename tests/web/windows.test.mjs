@@ -4,7 +4,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {start, openTrainer, drag, tap, click, box, noBox, counters, difference, digit, cell, shown, button,
-  markerShown, gapBoard, solveGaps, PLACES, WAIT} from './browser.mjs';
+  markerShown, gapBoard, solveGaps, shoot, PLACES, WAIT} from './browser.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -55,7 +55,7 @@ for (const size of SIZES) {
     const digits = String(await difference(page)).split('').reverse();
     for (let i = 0; i < digits.length; ++i) {
       await drag(page, digit(digits[i]), cell('Ergebnis, ' + PLACES[i]), size.pointer);
-      if (i + 1 < digits.length) await page.waitForFunction((n) => Minus.counters().points.trim() === String(n), i + 1, WAIT);
+      if (i + 1 < digits.length) await page.waitForFunction((n) => Minus.test.counters().points.trim() === String(n), i + 1, WAIT);
     }
     await box(page);
     await assertBoxLeavesInView(page, 'the solved box');
@@ -69,9 +69,7 @@ for (const size of SIZES) {
     await drag(page, digit(String((gap.digit + 1) % 10)), gapCell, size.pointer);
     await box(page);
     await assertBoxLeavesInView(page, 'the error box on the gap panel');
-    if (size.width === 1024 || size.width === 768) {
-      await page.screenshot({path: `${process.env.MINUS_SHOTS || '/tmp'}/box-gap-${size.width}x${size.height}.png`});
-    }
+    await shoot(page, `box-gap-${size.width}x${size.height}`);
     await (await box(page)).answer('OK');
     assert.deepEqual(errors, []);
     await page.close();
@@ -192,7 +190,7 @@ test('the focus stays in an open box: a press on its body or beside it, Tab and 
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Enter');
   await page.locator('dialog[open]').waitFor({state: 'detached', ...WAIT});
-  assert.ok(!(await page.evaluate(() => Minus.stage.ended)), 'No keeps the program');
+  assert.ok(!(await page.evaluate(() => Minus.program.ended)), 'No keeps the program');
   assert.ok(question);
 
   // The code word's box: a press on its text keeps the focus in the field, and

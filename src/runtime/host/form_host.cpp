@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/keyboard.h"
 #include "runtime/reach.h"
 #include "runtime/view/dialog_rules.h"
 
@@ -395,6 +396,16 @@ void FormHost::dragBegan() {
 
 void FormHost::dragEnded() {
     dragging_ = false;
+}
+
+void FormHost::sourceTapped(Control& source) {
+    const CommandButton* button = as<CommandButton>(source);
+    Form* form = formOf(source);
+    if (!button || !form || !button->dragOnPress || button->caption.size() != 1)
+        return;
+    const char digit = button->caption[0];
+    if (digit >= '0' && digit <= '9')
+        keyPressed(*form, kKeyDigit0 + (digit - '0'), false);
 }
 
 void FormHost::keyPressed(Form& form, int keyCode, bool autoRepeat, int shift) {

@@ -104,6 +104,9 @@ class FormHost : public Windows {
     // drag loop (whose Esc ends the drag without a drop).
     void dragBegan();
     void dragEnded();
+    // A button that drags was pressed and let go in place (a tap): a digit on it
+    // is typed into the active window, as a child at a tablet expects.
+    void sourceTapped(Control& source);
     bool dragging() const { return dragging_; }
     void timerTicked(Control& timer);
     // The user ticked a check box, or moved a scroll bar (while its thumb is

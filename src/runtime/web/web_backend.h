@@ -1,8 +1,8 @@
 #pragma once
 // The browser's renderer under the form host: every form is a panel of one page
 // and every control an element placed at the desktop's pixels. The page's script
-// (stage.js) makes and updates the elements; what the child does there comes back
-// through the entry points at the end of web_backend.cpp and goes to the host.
+// (page/*.js) makes and updates the elements; what the child does there comes back
+// through the entry points of web_input.cpp and goes to the host.
 
 #include <map>
 #include <memory>
@@ -36,12 +36,17 @@ class WebBackend final : public rt::WindowBackend {
     rt::ScreenSize screenSize() const override;
     void quit() override;
 
-    // Input from the page, by the ids the page knows the forms and controls by.
-    struct Input;
+    // The back-end the page's input goes to, and the host it reports to.
+    static WebBackend* current();
+    rt::FormHost* host() const { return host_; }
+    // The form or control the page knows by that id; null once it is gone.
+    rt::Form* formById(int id) const;
+    rt::Control* controlById(int id) const;
+    int idOf(const rt::Control& control);
 
   private:
+    static WebBackend* current_;
     int idOf(const rt::Form& form) const;
-    int idOf(const rt::Control& control);
 
     rt::FormHost* host_ = nullptr;
     int nextId_ = 1;

@@ -1,22 +1,14 @@
 #include "runtime/web/web_canvas.h"
 
-#include <emscripten.h>
-
 #include "runtime/form.h"
 #include "runtime/view/looks.h"
-#include "runtime/web/look_json.h"
-
-// clang-format off
-EM_JS(void, minus_canvas_clear, (int form), { Minus.stage.canvasClear(form); });
-EM_JS(void, minus_canvas_print, (int form, const char* item), {
-    Minus.stage.canvasPrint(form, JSON.parse(UTF8ToString(item)));
-});
-// clang-format on
+#include "runtime/web/page_calls.h"
+#include "runtime/web/page_messages.h"
 
 namespace rtweb {
 
 void WebCanvas::cls() {
-    minus_canvas_clear(formId_);
+    page::canvasClear(formId_);
 }
 
 void WebCanvas::printAt(double x, double y, const std::string& text) {
@@ -25,13 +17,9 @@ void WebCanvas::printAt(double x, double y, const std::string& text) {
         font.size = points_;
     // Text in the window's back colour wipes what it covers, as on the desktop.
     const bool wipes = colour_ == form_.backColor;
-    const std::string item = "{\"x\":" + std::to_string(rt::pointsToPixels(x)) +
-                             ",\"y\":" + std::to_string(rt::pointsToPixels(y)) +
-                             ",\"text\":" + jsonString(text) +
-                             ",\"colour\":" + jsonString(cssColour(rt::toRgb(colour_))) +
-                             ",\"font\":" + jsonString(cssFont(rt::fontLook(font))) +
-                             ",\"wipe\":" + (wipes ? "true" : "false") + "}";
-    minus_canvas_print(formId_, item.c_str());
+    const CanvasItem item{rt::pointsToPixels(x), rt::pointsToPixels(y), text,
+                          rt::toRgb(colour_),    rt::fontLook(font),    wipes};
+    page::canvasPrint(formId_, canvasItemJson(item));
 }
 
 }  // namespace rtweb

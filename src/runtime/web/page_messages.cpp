@@ -1,32 +1,26 @@
-#include "runtime/web/look_json.h"
+#include "runtime/web/page_messages.h"
 
 #include <cstdio>
 #include <optional>
+
+#include "runtime/view/dialog_rules.h"
 
 namespace rtweb {
 
 namespace {
 
-// Builds one flat JSON object field by field.
+// A look's fields, in the forms the page takes them.
 class Fields {
   public:
-    Fields& add(const char* key, const std::string& value) { return raw(key, jsonString(value)); }
-    Fields& add(const char* key, const char* value) { return raw(key, jsonString(value)); }
-    Fields& add(const char* key, int value) { return raw(key, std::to_string(value)); }
-    Fields& add(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
-    Fields& add(const char* key, rt::Rgb colour) { return raw(key, jsonString(cssColour(colour))); }
+    template <class Value>
+    Fields& add(const char* key, const Value& value) {
+        json_.add(key, value);
+        return *this;
+    }
+    Fields& add(const char* key, rt::Rgb colour) { return add(key, cssColour(colour)); }
     Fields& add(const char* key, const rt::FontLook& font) {
         add(key, cssFont(font));
         return add("underline", font.underline);
-    }
-    Fields& add(const char* key, const std::vector<std::string>& lines) {
-        std::string array = "[";
-        for (const std::string& line : lines) {
-            if (array.size() > 1)
-                array += ",";
-            array += jsonString(line);
-        }
-        return raw(key, array + "]");
     }
     Fields& add(const char* key, rt::Align align) {
         return add(key, align == rt::Align::Left    ? "left"
@@ -44,17 +38,10 @@ class Fields {
             .add("role", look.description)
             .add("tabStop", look.tabStop);
     }
-    std::string done() const { return text_ + "}"; }
+    std::string done() const { return json_.text(); }
 
   private:
-    Fields& raw(const char* key, const std::string& value) {
-        text_ += text_.size() > 1 ? ",\"" : "\"";
-        text_ += key;
-        text_ += "\":";
-        text_ += value;
-        return *this;
-    }
-    std::string text_ = "{";
+    JsonObject json_;
 };
 
 std::string json(const rt::LabelLook& l) {
@@ -136,7 +123,6 @@ std::string json(const rt::ScrollLook& s) {
         .add("value", s.value)
         .add("min", s.minimum)
         .add("max", s.maximum)
-        .add("small", s.smallStep)
         .add("large", s.largeStep)
         .done();
 }
@@ -194,24 +180,6 @@ std::string cssFont(const rt::FontLook& font) {
            std::to_string(font.pixelSize) + "px " + families;
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;  // UTF-8 passes through unchanged
-        }
-    }
-    return out + "\"";
-}
-
 std::string lookJson(const rt::ControlLook& look) {
     return std::visit([](const auto& l) { return json(l); }, look);
 }
@@ -226,6 +194,73 @@ std::string formLookJson(const rt::FormLook& f) {
         .add("back", f.back)
         .add("icon", f.icon)
         .done();
+}
+
+namespace {
+
+const char* iconName(rt::Icon icon) {
+    switch (icon) {
+        case rt::Icon::Critical:
+            return "critical";
+        case rt::Icon::Question:
+            return "question";
+        case rt::Icon::Exclamation:
+            return "exclamation";
+        case rt::Icon::Information:
+            return "information";
+        case rt::Icon::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string messageBoxJson(const rt::MessageBox& box) {
+    const rt::BoxButtons shown = rt::buttonsOf(box);
+    std::vector<std::string> labels;
+    for (const rt::BoxButton& button : shown.buttons) labels.push_back(button.label);
+    return JsonObject()
+        .add("prompt", rt::withLineBreaks(box.prompt))
+        .add("title", box.title)
+        .add("buttons", labels)
+        .add("defaultIndex", shown.defaultIndex)
+        .add("escapeIndex", shown.escapeIndex)
+        .add("icon", iconName(box.icon))
+        .text();
+}
+
+std::string inputBoxJson(const std::string& prompt, const std::string& title,
+                         const std::string& preset) {
+    return JsonObject()
+        .add("prompt", rt::withLineBreaks(prompt))
+        .add("title", title)
+        .add("preset", preset)
+        .add("ok", rt::kOkLabel)
+        .add("cancel", rt::kCancelLabel)
+        .text();
+}
+
+std::string canvasItemJson(const CanvasItem& item) {
+    return JsonObject()
+        .add("x", item.x)
+        .add("y", item.y)
+        .add("text", item.text)
+        .add("colour", cssColour(item.colour))
+        .add("font", cssFont(item.font))
+        .add("wipe", item.wipe)
+        .text();
+}
+
+std::string printPageJson(const PrintPage& page) {
+    return JsonObject()
+        .add("title", page.title)
+        .add("families", page.families)
+        .add("points", page.points)
+        .add("x", page.x)
+        .add("y", page.y)
+        .add("lines", page.lines)
+        .text();
 }
 
 }  // namespace rtweb

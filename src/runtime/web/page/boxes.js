@@ -2,7 +2,7 @@
 // for the answer; while a box is open the page sends the program nothing else.
 'use strict';
 
-Minus.dialogs = (() => {
+Minus.boxes = (() => {
   let serial = 0;
   // The box made and measured, waiting to be shown where the program puts it.
   let prepared = null;
@@ -46,12 +46,12 @@ Minus.dialogs = (() => {
         answered = true;
         d.close();
         d.remove();
-        Minus.leaveModal();
+        Minus.program.leaveModal();
         resolve(value);
       };
       const at = Minus.stage.toScreen(left, top);
       Object.assign(d.style, {inset: 'auto', margin: '0', left: at.x + 'px', top: at.y + 'px'});
-      Minus.enterModal();
+      Minus.program.enterModal();
       d.showModal();
       if (box$.focusFirst) box$.focusFirst.focus();
     });
@@ -167,36 +167,3 @@ Minus.dialogs = (() => {
 
   return {prepare, show};
 })();
-
-// The sheet's print-only page: the lines as the desktop prints them, fixed-width
-// at the printer's size, then the browser's print dialog.
-Minus.print = {
-  page(p) {
-    const page = document.getElementById('print-page');
-    page.replaceChildren();
-    const pre = document.createElement('pre');
-    pre.style.fontFamily = p.families.map((f, i) => i + 1 < p.families.length ? `"${f}"` : f).join(',');
-    pre.style.fontSize = p.points + 'pt';
-    pre.style.marginLeft = p.x + 'pt';
-    pre.style.marginTop = p.y + 'pt';
-    pre.textContent = p.lines.join('\n');
-    page.appendChild(pre);
-    // The browser names the print job, and the PDF file it offers, by the title.
-    const title = document.title;
-    if (p.title) document.title = p.title;
-    window.print();
-    document.title = title;
-  },
-};
-
-// The clipboard: whether the text got there, as the browser answers.
-Minus.clipboard = {
-  async write(text) {
-    try {
-      await navigator.clipboard.writeText(text);
-      return true;
-    } catch (e) {
-      return false;
-    }
-  },
-};

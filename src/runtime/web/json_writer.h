@@ -1,0 +1,28 @@
+#pragma once
+// The one way the program writes JSON for the page: a flat object, field by
+// field, whose values are strings, numbers, truth values or lists of strings.
+
+#include <string>
+#include <vector>
+
+namespace rtweb {
+
+class JsonObject {
+  public:
+    JsonObject& add(const char* key, const std::string& value);
+    JsonObject& add(const char* key, const char* value);
+    JsonObject& add(const char* key, int value);
+    JsonObject& add(const char* key, double value);
+    JsonObject& add(const char* key, bool value);
+    JsonObject& add(const char* key, const std::vector<std::string>& values);
+    std::string text() const { return text_ + "}"; }
+
+  private:
+    JsonObject& raw(const char* key, const std::string& value);
+    std::string text_ = "{";
+};
+
+// A JSON string literal, quotes included; UTF-8 passes through unchanged.
+std::string jsonString(const std::string& text);
+
+}  // namespace rtweb

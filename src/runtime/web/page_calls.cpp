@@ -1,0 +1,126 @@
+#include "runtime/web/page_calls.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// clang-format off
+EM_JS(void, minus_page_create_window, (int form, int width, int height, const char* font), {
+    Minus.windows.create(form, width, height, UTF8ToString(font));
+});
+EM_JS(void, minus_page_form, (int form, const char* look), {
+    Minus.windows.apply(form, JSON.parse(UTF8ToString(look)));
+});
+EM_JS(void, minus_page_show, (int form), { Minus.windows.show(form); });
+EM_JS(void, minus_page_hide, (int form), { Minus.windows.hide(form); });
+EM_JS(void, minus_page_destroy, (int form), { Minus.windows.destroy(form); });
+EM_JS(int, minus_page_screen_width, (), { return Minus.stage.screenWidth(); });
+EM_JS(int, minus_page_screen_height, (), { return Minus.stage.screenHeight(); });
+EM_JS(int, minus_page_title_height, (), { return Minus.stage.titleHeight; });
+EM_JS(int, minus_page_border, (), { return Minus.stage.border; });
+EM_JS(void, minus_page_quit, (), { Minus.quit(); });
+
+EM_JS(void, minus_page_control, (int form, int control, int parent, int under, const char* look), {
+    Minus.controls.apply(form, control, parent, under, JSON.parse(UTF8ToString(look)));
+});
+EM_JS(void, minus_page_focus, (int control), { Minus.controls.focus(control); });
+
+EM_JS(void, minus_page_canvas_clear, (int form), { Minus.canvas.clear(form); });
+EM_JS(void, minus_page_canvas_print, (int form, const char* item), {
+    Minus.canvas.print(form, JSON.parse(UTF8ToString(item)));
+});
+
+EM_JS(int, minus_page_prepare_box, (const char* kind, const char* box), {
+    return Minus.boxes.prepare(UTF8ToString(kind), JSON.parse(UTF8ToString(box)));
+});
+EM_ASYNC_JS(int, minus_page_message_box, (int left, int top), {
+    return await Minus.boxes.show(left, top);
+});
+// The text entered, or null on Cancel; the caller frees it.
+EM_ASYNC_JS(char*, minus_page_input_box, (int left, int top), {
+    const text = await Minus.boxes.show(left, top);
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
+EM_JS(void, minus_page_print, (const char* page), {
+    Minus.print.page(JSON.parse(UTF8ToString(page)));
+});
+EM_ASYNC_JS(int, minus_page_clipboard_write, (const char* text), {
+    return await Minus.clipboard.write(UTF8ToString(text)) ? 1 : 0;
+});
+// clang-format on
+
+namespace rtweb::page {
+
+void createWindow(int form, int width, int height, const std::string& font) {
+    minus_page_create_window(form, width, height, font.c_str());
+}
+void applyForm(int form, const std::string& look) {
+    minus_page_form(form, look.c_str());
+}
+void showWindow(int form) {
+    minus_page_show(form);
+}
+void hideWindow(int form) {
+    minus_page_hide(form);
+}
+void destroyWindow(int form) {
+    minus_page_destroy(form);
+}
+int screenWidth() {
+    return minus_page_screen_width();
+}
+int screenHeight() {
+    return minus_page_screen_height();
+}
+int titleHeight() {
+    return minus_page_title_height();
+}
+int border() {
+    return minus_page_border();
+}
+void quit() {
+    minus_page_quit();
+}
+
+void applyControl(int form, int control, int parent, int under, const std::string& look) {
+    minus_page_control(form, control, parent, under, look.c_str());
+}
+void focus(int control) {
+    minus_page_focus(control);
+}
+
+void canvasClear(int form) {
+    minus_page_canvas_clear(form);
+}
+void canvasPrint(int form, const std::string& item) {
+    minus_page_canvas_print(form, item.c_str());
+}
+
+int prepareBox(const char* kind, const std::string& box) {
+    return minus_page_prepare_box(kind, box.c_str());
+}
+int showMessageBox(int left, int top) {
+    return minus_page_message_box(left, top);
+}
+bool showInputBox(int left, int top, std::string& entered) {
+    char* text = minus_page_input_box(left, top);
+    if (!text)
+        return false;
+    entered = text;
+    std::free(text);
+    return true;
+}
+
+void printPage(const std::string& page) {
+    minus_page_print(page.c_str());
+}
+bool writeClipboard(const std::string& text) {
+    return minus_page_clipboard_write(text.c_str()) != 0;
+}
+
+}  // namespace rtweb::page
