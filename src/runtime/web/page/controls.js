@@ -1,13 +1,25 @@
 // One element per control, placed at the desktop's pixels in its window or in
-// the picture box that holds it. What every kind shares (place, size, sight,
-// names, colours, font, the focus) is applied here; each kind's own module
-// (kinds/*.js) makes its element, paints what is its own and wires its input.
+// the picture box that holds it. What every kind with an element shares (place,
+// size, sight, names, the focus) is applied here, and the colours, font and
+// frame that a kind names in its `style`; each kind's own module (kinds/*.js)
+// makes its element, paints what is its own and wires its input.
 'use strict';
 
 Minus.kinds = {};
 
 Minus.controls = (() => {
   const controls = new Map();  // control id -> control
+
+  // The colours, font and frame, each for the kinds that name it in their style.
+  const STYLE = {
+    fore: (c, value, before) => { if (value !== before) c.el.style.color = value || ''; },
+    back: (c, value, before) => { if (value !== before) c.el.style.background = value || ''; },
+    font: (c, value, before) => { if (value !== before) c.el.style.font = value || ''; },
+    underline: (c, value, before) => {
+      if (value !== before) c.el.style.textDecoration = value ? 'underline' : '';
+    },
+    framed: (c, value, before) => { if (value !== before) c.el.classList.toggle('framed', value); },
+  };
 
   function apply(formId, id, parentId, underId, look) {
     const w = Minus.windows.get(formId);
@@ -52,11 +64,7 @@ Minus.controls = (() => {
       if (look.role) c.el.setAttribute('aria-description', look.role);
       else c.el.removeAttribute('aria-description');
     }
-    if (look.font !== old.font && look.font) s.font = look.font;
-    if (look.underline !== old.underline) s.textDecoration = look.underline ? 'underline' : '';
-    if (look.fore !== old.fore && look.fore) s.color = look.fore;
-    if (look.back !== old.back && look.back) s.background = look.back;
-    if (look.framed !== old.framed) c.el.classList.toggle('framed', look.framed);
+    for (const field of kind.style || []) STYLE[field](c, look[field], old[field]);
     if (look.tabStop !== old.tabStop) {
       // Only tab stops take the focus, as on the desktop.
       if (look.tabStop) c.el.dataset.tabStop = '';

@@ -3,6 +3,7 @@
 'use strict';
 
 Minus.kinds.button = {
+  style: ['font', 'underline'],
   focusable: true,
   make() {
     const e = Minus.el('div', 'ctl button');

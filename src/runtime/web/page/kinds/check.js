@@ -4,6 +4,7 @@
 'use strict';
 
 Minus.kinds.check = {
+  style: ['fore', 'back', 'font', 'underline'],
   focusable: true,
   make() {
     const e = Minus.el('label', 'ctl check own-input');

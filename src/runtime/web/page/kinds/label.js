@@ -2,6 +2,7 @@
 'use strict';
 
 Minus.kinds.label = {
+  style: ['fore', 'back', 'font', 'underline', 'framed'],
   make: () => Minus.el('div', 'ctl label'),
   paint(c, look, old) {
     if (look.text !== old.text) c.el.textContent = look.text;

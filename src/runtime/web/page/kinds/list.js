@@ -2,6 +2,7 @@
 'use strict';
 
 Minus.kinds.list = {
+  style: ['fore', 'back', 'font', 'underline'],
   make() {
     const e = Minus.el('div', 'ctl list own-input');
     e.setAttribute('role', 'list');

@@ -2,6 +2,7 @@
 'use strict';
 
 Minus.kinds.picture = {
+  style: ['back', 'framed'],
   focusable: true,
   make() {
     const e = Minus.el('div', 'ctl picture');
