@@ -1,44 +1,34 @@
-// The windows beside the trainer declare no control that their list forgets.
+// Every window lists each control it declares, read from its header.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <type_traits>
-
 #include "fakes/fakes.h"
-#include "games/catching_game.h"
-#include "games/memory_game.h"
-#include "games/shared_state.h"
-#include "info/info_window.h"
-#include "runtime/control_list_check.h"
+#include "runtime/control_kinds.h"
+#include "runtime/declared_controls.h"
+#include "trainer/trainer_window.h"
 
 namespace {
 
-struct Surroundings {
+TEST(WindowControls, EveryWindowListsEachControlItDeclares) {
+    const auto types = control_check::controlTypes(control_check::sourceText("runtime/controls.h"));
+    ASSERT_EQ(types.size(), rt::kKindTraits.size()) << "a struct for every kind";
     fakes::Fakes f;
-    rt::Form trainer{"Form2", 7845, 5685};
-    games::Modul1 modul1;
-
-    // The window as the trainer makes it: the games also know the trainer.
-    template <class Window>
-    std::unique_ptr<Window> make() {
-        if constexpr (std::is_constructible_v<Window, rt::Services&>)
-            return std::make_unique<Window>(f.services);
-        else
-            return std::make_unique<Window>(f.services, trainer, modul1);
+    trainer::Form2 trainer(f.services);
+    const struct {
+        const char* header;
+        const char* className;
+        const rt::Form& form;
+    } windows[] = {
+        {"trainer/trainer_window.h", "Form2", trainer},
+        {"info/info_window.h", "ZOBLABEL", trainer.ZOBLABEL.get()},
+        {"games/catching_game.h", "Form4", trainer.Form4.get()},
+        {"games/memory_game.h", "Memo", trainer.memo.get()},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.header);
+        control_check::expectEveryDeclaredControlListed(
+            window.form, control_check::declaredControls(control_check::sourceText(window.header),
+                                                         window.className, types));
     }
-};
-
-template <class Window>
-class WindowControls : public ::testing::Test {};
-
-using Windows = ::testing::Types<info::ZOBLABEL, games::Form4, games::Memo>;
-TYPED_TEST_SUITE(WindowControls, Windows);
-
-TYPED_TEST(WindowControls, ListEveryControlTheyDeclare) {
-    Surroundings s;
-    rt::ControlCensus census;
-    const auto form = s.make<TypeParam>();
-    control_check::expectEveryDeclaredControlListed(*form, sizeof(TypeParam), census);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "runtime/control_list_check.h"
 #include "trainer_fixture.h"
 
 namespace {
@@ -30,13 +29,6 @@ TEST_F(TrainerWindow, StartsInTheOneSubtrahendLayoutWithNothingOnTheBoard) {
         EXPECT_EQ(digit(d).left, 960 + 600 * d);
         EXPECT_TRUE(digit(d).dragOnPress);
     }
-}
-
-TEST(TrainerControls, EveryDeclaredControlIsInTheControlList) {
-    fakes::Fakes f;
-    rt::ControlCensus census;
-    const trainer::Form2 form(f.services);
-    control_check::expectEveryDeclaredControlListed(form, sizeof form, census);
 }
 
 TEST_F(TrainerWindow, KeepsEveryHiddenFieldOutOfSight) {
