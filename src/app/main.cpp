@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
 #include "app/command_line.h"
 #include "app/quiet_environment.h"
+#include "app/starting_state.h"
 #include "runtime/clock_random.h"
 #include "runtime/qt/form_renderer.h"
 #include "runtime/qt/form_window.h"
@@ -25,18 +25,6 @@
 #ifdef MINUS_FIRST_FRAME_PROBE
 #include "first_frame_probe.h"
 #endif
-
-namespace {
-
-// Different in every run, also for two starts within one clock tick.
-std::uint64_t startingState() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint64_t>(now) * 0x9E3779B97F4A7C15ull ^
-           static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(getpid()) << 40);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // Answered before the application object exists, which needs a display.
@@ -68,7 +56,8 @@ int main(int argc, char* argv[]) {
     rtqt::QuitOnSignals quitOnSignals;
 
     rt::SystemClock clock;
-    rt::ClockMixedRandom random(clock, startingState());
+    rt::ClockMixedRandom random(clock,
+                                app::startingState(static_cast<std::uint64_t>(getpid()) << 40));
     rtqt::FormRenderer renderer;
     rt::FormHost& windows = renderer.host();
     rtqt::QtDialogs dialogs(renderer);

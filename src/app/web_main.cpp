@@ -3,10 +3,10 @@
 
 #include <emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "app/starting_state.h"
 #include "app/web_program.h"
 #include "runtime/clock_random.h"
 #include "runtime/host/form_host.h"
@@ -19,19 +19,15 @@
 
 namespace {
 
-// Different in every visit, also for two pages opened within one clock tick.
-std::uint64_t startingState() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto chance = static_cast<std::uint64_t>(emscripten_random() * 4294967296.0);
-    return static_cast<std::uint64_t>(now) * 0x9E3779B97F4A7C15ull ^
-           static_cast<std::uint64_t>(wall) ^ (chance << 32);
+// What tells two pages opened within one clock tick apart.
+std::uint64_t thisVisit() {
+    return static_cast<std::uint64_t>(emscripten_random() * 4294967296.0) << 32;
 }
 
 // Everything lives as long as the page.
 struct Program {
     rt::SystemClock clock;
-    rt::ClockMixedRandom random{clock, startingState()};
+    rt::ClockMixedRandom random{clock, app::startingState(thisVisit())};
     rtweb::WebBackend backend;
     rt::FormHost host{backend};
     rtweb::WebDialogs dialogs{host};

@@ -1,6 +1,7 @@
 #pragma once
-// The services a window relies on, behind interfaces: the Qt adapter implements
-// them for the real program, tests hand in scripted fakes.
+// The services a window relies on, behind interfaces: the form host is the
+// windows' Windows, each back-end implements the others for the real program
+// (Qt on the desktop, the page in a browser), and tests hand in scripted fakes.
 
 #include <cmath>
 #include <string>

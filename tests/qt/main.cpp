@@ -1,4 +1,4 @@
-// The adapter's tests need a QApplication around them. They run offscreen unless
+// The Qt back-end's tests need a QApplication around them. They run offscreen unless
 // told otherwise, so that listing or running them needs no display.
 #include <gtest/gtest.h>
 

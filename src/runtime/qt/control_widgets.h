@@ -1,7 +1,7 @@
 #pragma once
 // The widgets that stand for controls. They know nothing of forms: they report
-// clicks and drops through callbacks, and the control view keeps them in step
-// with the control's data.
+// clicks and drops through callbacks, and their kind's binding (bindings/) keeps
+// them in step with the control's look.
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
