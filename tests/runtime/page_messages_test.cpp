@@ -174,3 +174,18 @@ TEST(PageContract, EveryFieldWrittenIsReadByThePageAndEveryFieldReadIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page's style sheet takes the program's palette and fonts from theme.css,
+// which is written from them: it must say what they say.
+TEST(PageContract, ThePagesThemeIsTheProgramsPaletteAndFonts) {
+    std::ifstream in(std::string(MINUS_SOURCE_DIR) + "/app/web/theme.css");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), rtweb::themeCss()) << "src/app/web/theme.css should read:\n"
+                                             << rtweb::themeCss();
+}
+
+}  // namespace

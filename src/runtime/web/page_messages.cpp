@@ -216,6 +216,43 @@ const char* iconName(rt::Icon icon) {
 
 }  // namespace
 
+std::string themeCss() {
+    const auto families = [](const char* font) {
+        rt::FontLook look;
+        look.families = rt::familiesFor(font);
+        const std::string css = cssFont(look);
+        return css.substr(css.find("px ") + 3);
+    };
+    using rt::OwnPalette;
+    return "/* Written from the program's own palette and fonts; a test keeps it so. */\n"
+           ":root {\n"
+           "  --window: " +
+           cssColour(OwnPalette::window) +
+           ";\n"
+           "  --base: " +
+           cssColour(OwnPalette::base) +
+           ";\n"
+           "  --text: " +
+           cssColour(OwnPalette::text) +
+           ";\n"
+           "  --highlight: " +
+           cssColour(OwnPalette::highlight) +
+           ";\n"
+           "  --disabled-text: " +
+           cssColour(OwnPalette::disabledText) +
+           ";\n"
+           "  --dark: " +
+           cssColour(OwnPalette::dark) +
+           ";\n"
+           "  --sans: " +
+           families("Arial") +
+           ";\n"
+           "  --mono: " +
+           families("Courier New") +
+           ";\n"
+           "}\n";
+}
+
 std::string messageBoxJson(const rt::MessageBox& box) {
     const rt::BoxButtons shown = rt::buttonsOf(box);
     std::vector<std::string> labels;

@@ -44,6 +44,10 @@ struct PrintPage {
 };
 std::string printPageJson(const PrintPage& page);
 
+// The program's own palette and its font families as the page's style sheet
+// names them (src/app/web/theme.css holds exactly this text).
+std::string themeCss();
+
 // "#rrggbb"
 std::string cssColour(rt::Rgb colour);
 // The font as CSS's font shorthand: style, weight, pixel size and family stack.
