@@ -9,7 +9,6 @@
 #include "app/starting_state.h"
 #include "app/web_program.h"
 #include "runtime/clock_random.h"
-#include "runtime/host/form_host.h"
 #include "runtime/system_clock.h"
 #include "runtime/web/web_backend.h"
 #include "runtime/web/web_clipboard.h"
@@ -28,12 +27,11 @@ std::uint64_t thisVisit() {
 struct Program {
     rt::SystemClock clock;
     rt::ClockMixedRandom random{clock, app::startingState(thisVisit())};
-    rtweb::WebBackend backend;
-    rt::FormHost host{backend};
-    rtweb::WebDialogs dialogs{host};
+    rtweb::WebBackend renderer;
+    rtweb::WebDialogs dialogs{renderer.host()};
     rtweb::WebPrinter printer;
     rtweb::WebClipboard clipboard;
-    rt::Services services{dialogs, printer, clipboard, random, clock, host};
+    rt::Services services{dialogs, printer, clipboard, random, clock, renderer.host()};
     trainer::Form2 trainerWindow{services};
 };
 
@@ -48,8 +46,7 @@ const trainer::Form2* webTrainer() {
 int main() {
     static Program instance;
     program = &instance;
-    instance.backend.attach(instance.host);
     // The first show activates the window, which builds the first exercise.
-    instance.host.show(instance.trainerWindow);
+    instance.renderer.host().show(instance.trainerWindow);
     return 0;
 }

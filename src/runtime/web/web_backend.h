@@ -20,8 +20,9 @@ class WebBackend final : public rt::WindowBackend {
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
-    // The host the page's input goes to; set once, before the first window.
-    void attach(rt::FormHost& host) { host_ = &host; }
+    // The host it renders for, which the windows are handed as their window
+    // service and the page's input goes to.
+    rt::FormHost& host() { return host_; }
 
     void createWindow(rt::Form& form) override;
     void applyForm(rt::Form& form, const rt::FormLook& look, const rt::FormLook* before) override;
@@ -36,9 +37,8 @@ class WebBackend final : public rt::WindowBackend {
     rt::ScreenSize screenSize() const override;
     void quit() override;
 
-    // The back-end the page's input goes to, and the host it reports to.
+    // The back-end the page's input goes to.
     static WebBackend* current();
-    rt::FormHost* host() const { return host_; }
     // The form or control the page knows by that id; null once it is gone.
     rt::Form* formById(int id) const;
     rt::Control* controlById(int id) const;
@@ -48,7 +48,6 @@ class WebBackend final : public rt::WindowBackend {
     static WebBackend* current_;
     int idOf(const rt::Form& form) const;
 
-    rt::FormHost* host_ = nullptr;
     int nextId_ = 1;
     struct Window {
         int id;
@@ -59,6 +58,8 @@ class WebBackend final : public rt::WindowBackend {
     std::map<int, rt::Form*> formsById_;
     std::map<const rt::Control*, int> controlIds_;
     std::map<int, rt::Control*> controlsById_;
+    // Last: it goes first, while the windows' records are still there.
+    rt::FormHost host_{*this};
 };
 
 }  // namespace rtweb

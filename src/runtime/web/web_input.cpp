@@ -16,12 +16,11 @@
 namespace {
 
 rtweb::WebBackend* backend() {
-    rtweb::WebBackend* current = rtweb::WebBackend::current();
-    return current && current->host() ? current : nullptr;
+    return rtweb::WebBackend::current();
 }
 
 rt::FormHost* host() {
-    return backend() ? backend()->host() : nullptr;
+    return backend() ? &backend()->host() : nullptr;
 }
 
 rt::Form* form(int id) {
