@@ -27,6 +27,11 @@ class Fields {
                         : align == rt::Align::Right ? "right"
                                                     : "center");
     }
+    // The kind as the page names it, from the table of kinds.
+    template <class Look>
+    Fields& kindOf(const Look&) {
+        return add("kind", std::string(rt::traitsOf(Look::kind).pageName));
+    }
     Fields& common(const rt::CommonLook& look) {
         return add("shown", look.inSight)
             .add("x", look.geometry.x)
@@ -46,7 +51,7 @@ class Fields {
 
 std::string json(const rt::LabelLook& l) {
     return Fields()
-        .add("kind", "label")
+        .kindOf(l)
         .common(l.common)
         .add("text", l.text)
         .add("fore", l.fore)
@@ -73,7 +78,7 @@ static int keyIndex(const std::string& text, const std::optional<std::size_t>& b
 
 std::string json(const rt::ButtonLook& b) {
     return Fields()
-        .add("kind", "button")
+        .kindOf(b)
         .common(b.common)
         .add("text", b.text)
         .add("font", b.font)
@@ -84,7 +89,7 @@ std::string json(const rt::ButtonLook& b) {
 
 std::string json(const rt::PictureLook& p) {
     return Fields()
-        .add("kind", "picture")
+        .kindOf(p)
         .common(p.common)
         .add("back", p.back)
         .add("icon", p.icon)
@@ -94,7 +99,7 @@ std::string json(const rt::PictureLook& p) {
 
 std::string json(const rt::ListLook& l) {
     return Fields()
-        .add("kind", "list")
+        .kindOf(l)
         .common(l.common)
         .add("lines", l.lines)
         .add("fore", l.fore)
@@ -105,7 +110,7 @@ std::string json(const rt::ListLook& l) {
 
 std::string json(const rt::CheckLook& c) {
     return Fields()
-        .add("kind", "check")
+        .kindOf(c)
         .common(c.common)
         .add("text", c.text)
         .add("ticked", c.ticked)
@@ -117,7 +122,7 @@ std::string json(const rt::CheckLook& c) {
 
 std::string json(const rt::ScrollLook& s) {
     return Fields()
-        .add("kind", "scroll")
+        .kindOf(s)
         .common(s.common)
         .add("horizontal", s.horizontal)
         .add("value", s.value)
@@ -129,7 +134,7 @@ std::string json(const rt::ScrollLook& s) {
 
 std::string json(const rt::ShapeLook& s) {
     return Fields()
-        .add("kind", "shape")
+        .kindOf(s)
         .common(s.common)
         .add("fill", s.fill)
         .add("border", s.border)
@@ -140,7 +145,7 @@ std::string json(const rt::ShapeLook& s) {
 
 std::string json(const rt::LineLook& l) {
     return Fields()
-        .add("kind", "line")
+        .kindOf(l)
         .common(l.common)
         .add("x1", l.from.x)
         .add("y1", l.from.y)
@@ -152,11 +157,7 @@ std::string json(const rt::LineLook& l) {
 }
 
 std::string json(const rt::TimerLook& t) {
-    return Fields()
-        .add("kind", "timer")
-        .add("ticking", t.ticking)
-        .add("interval", t.interval)
-        .done();
+    return Fields().kindOf(t).add("ticking", t.ticking).add("interval", t.interval).done();
 }
 
 }  // namespace
