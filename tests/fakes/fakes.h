@@ -1,15 +1,21 @@
 #pragma once
 // Scripted services for window tests: they answer from queues and record what the
-// window asked for, in order.
+// window asked for, in order. The windows themselves are the real form host, on
+// a back-end that shows nothing.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "fakes/headless_backend.h"
+#include "runtime/clock_random.h"
 #include "runtime/form.h"
+#include "runtime/host/form_host.h"
 #include "runtime/services.h"
 
 namespace rt {
@@ -116,61 +122,6 @@ class FakeClock : public rt::Clock {
     double secondsSinceMidnight() const override { return seconds; }
 };
 
-class FakeCanvas : public rt::Canvas {
-  public:
-    struct Text {
-        double x, y;
-        std::string text;
-        rt::Colour colour;
-        double size;
-    };
-    std::vector<Text> texts;
-    rt::Colour colour = 0;
-    double size = 8.25;
-    int clears = 0;
-    void cls() override {
-        ++clears;
-        texts.clear();
-    }
-    void setForeColor(rt::Colour c) override { colour = c; }
-    void setFontSize(double s) override { size = s; }
-    void printAt(double x, double y, const std::string& t) override {
-        texts.push_back({x, y, t, colour, size});
-    }
-};
-
-class FakeWindows : public rt::Windows {
-  public:
-    int screenW = 1024 * 15;
-    int screenH = 768 * 15;
-    int frameW = 8 * 15;             // frame on left and right together
-    int frameH = 30 * 15;            // title bar and frame
-    std::vector<std::string> calls;  // "show:Form2", "hide:Form4", "quit", ...
-    std::map<const rt::Form*, FakeCanvas> canvases;
-    bool quitCalled = false;
-
-    int screenWidth() const override { return screenW; }
-    int screenHeight() const override { return screenH; }
-    int outerWidth(const rt::Form& f) const override { return f.width + frameW; }
-    int outerHeight(const rt::Form& f) const override { return f.height + frameH; }
-    void show(rt::Form& f) override { calls.push_back("show:" + f.name); }
-    void hide(rt::Form& f) override { calls.push_back("hide:" + f.name); }
-    // As the real windows do: the form may cancel; otherwise it is gone.
-    void unload(rt::Form& f) override {
-        calls.push_back("unload:" + f.name);
-        bool cancel = false;
-        f.Form_Unload(cancel);
-        if (!cancel && f.whenUnloaded)
-            f.whenUnloaded();
-    }
-    void setFocus(rt::Control& c) override { calls.push_back("focus:" + c.name); }
-    rt::Canvas& canvas(rt::Form& f) override { return canvases[&f]; }
-    void quit() override {
-        quitCalled = true;
-        calls.push_back("quit");
-    }
-};
-
 class FakePrinter : public rt::Printer {
   public:
     std::vector<std::string> lines;
@@ -227,7 +178,6 @@ class FakeClipboard : public rt::Clipboard {
     }
 };
 
-// All fakes in one place, handed to a window as its services.
 // Queues the draws that make the next exercise minuend a, subtrahend b and top
 // row c.
 inline void queueSubtraction(FakeRandom& random, int a, int b, int c = 999) {
@@ -243,14 +193,51 @@ inline void queueSubtraction(FakeRandom& random, int a, int b, int c = 999) {
     v.push_back(FakeRandom::pick(c % 10, 10));
 }
 
-struct Fakes {
+// The scripted services, for a test that brings windows of its own (a renderer's).
+// The windows draw from the scripted random source; given a seed, from the
+// program's own random source started at that seed.
+struct ScriptedServices {
+    explicit ScriptedServices(std::optional<std::uint64_t> seed = std::nullopt)
+        : programRandom(clock, seed.value_or(0)), scripted(!seed) {}
+    ScriptedServices(const ScriptedServices&) = delete;
+    ScriptedServices& operator=(const ScriptedServices&) = delete;
+
     FakeDialogs dialogs;
     FakePrinter printer;
     FakeClipboard clipboard;
     FakeRandom random;
     FakeClock clock;
-    FakeWindows windows;
-    rt::Services services{dialogs, printer, clipboard, random, clock, windows};
+    rt::ClockMixedRandom programRandom;
+    const bool scripted;
+
+    rt::Random& draws() { return scripted ? static_cast<rt::Random&>(random) : programRandom; }
+};
+
+// Everything a window is handed, as in the program: the scripted services, and
+// as its windows the real form host on a back-end that records what it is asked.
+struct Fakes : ScriptedServices {
+    explicit Fakes(std::optional<std::uint64_t> seed = std::nullopt) : ScriptedServices(seed) {
+        backend.recording = true;
+    }
+
+    HeadlessBackend backend;
+    rt::FormHost windows{backend};
+    rt::Services services{dialogs, printer, clipboard, draws(), clock, windows};
+
+    // A key the child presses while the form is the active window.
+    void press(rt::Form& form, int keyCode, int shift = 0) {
+        windows.keyPressed(form, keyCode, false, shift);
+    }
+    // The child goes to another window of the program and comes back to this
+    // one, as the window system reports it: the form is activated again.
+    void returnTo(rt::Form& form) {
+        windows.load(elsewhere_);
+        windows.windowActivated(elsewhere_);
+        windows.windowActivated(form);
+    }
+
+  private:
+    rt::Form elsewhere_{"Elsewhere", 1500, 1500};
 };
 
 }  // namespace fakes

@@ -1,17 +1,43 @@
 #pragma once
 // A back-end of the form host that shows nothing: the windows live only as the
-// host's records, on a 1280 x 1024 screen (unless a test sets another) with a frame of 4 px and a
-// 26 px title bar, and what a form draws is recorded. The random-event driver and the host's own
-// tests run the real host on it.
+// host's records, on a 1280 x 1024 screen (unless a test sets another) with a
+// frame of 4 px and a 26 px title bar, and what a form draws is recorded. The
+// window tests and the random-event driver run the real host on it.
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "fakes/fakes.h"
-#include "runtime/host/form_host.h"
+#include "runtime/host/window_backend.h"
+#include "runtime/services.h"
 
 namespace fakes {
+
+// What a form drew, text by text, since it was last cleared.
+class FakeCanvas : public rt::Canvas {
+  public:
+    struct Text {
+        double x, y;
+        std::string text;
+        rt::Colour colour;
+        double size;
+    };
+    std::vector<Text> texts;
+    rt::Colour colour = 0;
+    double size = 8.25;
+    int clears = 0;
+    void cls() override {
+        ++clears;
+        texts.clear();
+    }
+    void setForeColor(rt::Colour c) override { colour = c; }
+    void setFontSize(double s) override { size = s; }
+    void printAt(double x, double y, const std::string& t) override {
+        texts.push_back({x, y, t, colour, size});
+    }
+};
 
 class HeadlessBackend : public rt::WindowBackend {
   public:
@@ -45,6 +71,20 @@ class HeadlessBackend : public rt::WindowBackend {
         note("focus:" + form.name + "." + control.name);
     }
     rt::Canvas& canvas(rt::Form& form) override { return canvases_[&form]; }
+    // What the form drew on its window.
+    FakeCanvas& canvasOf(const rt::Form& form) { return canvases_[&form]; }
+    // The calls of those kinds only, in order: callsOf({"show", "hide"}).
+    std::vector<std::string> callsOf(std::initializer_list<std::string_view> kinds) const {
+        std::vector<std::string> picked;
+        for (const std::string& call : calls) {
+            for (std::string_view kind : kinds) {
+                if (call.size() > kind.size() && call.compare(0, kind.size(), kind) == 0 &&
+                    call[kind.size()] == ':')
+                    picked.push_back(call);
+            }
+        }
+        return picked;
+    }
     rt::FrameMargins frameOf(const rt::Form&) override { return {4, 26, 4, 4}; }
     rt::ScreenSize screenSize() const override { return screen; }
     rt::ScreenSize screen{1280, 1024};

@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "games/games_fixture.h"
-#include "runtime/clock_random.h"
 
 namespace games_test {
 namespace {
@@ -18,14 +17,14 @@ class CatchingGame : public GamesTest {};
 TEST_F(CatchingGame, TheNoticeAnnouncesTheGameWhileTheTrainerIsStillInSight) {
     trainer.Bezeichnung26.visible = true;
     f.dialogs.whileOpen = [this](const rt::MessageBox&) {
-        EXPECT_TRUE(f.windows.calls.empty()) << "nothing hidden or shown behind the box";
+        EXPECT_TRUE(shownAndHidden().empty()) << "nothing hidden or shown behind the box";
     };
     trainer.Bezeichnung26_Click();
 
     EXPECT_FALSE(trainer.Bezeichnung26.visible);
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0], fakes::okBox("Es folgt jetzt eine Belohnung.\r\r", "Zahlfange"));
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:Form2", "show:Form4"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:Form2", "show:Form4"}));
     games::Form4& game = trainer.Form4.get();
     EXPECT_TRUE(game.Zeit1.enabled);
     EXPECT_EQ(game.Zeit1.interval, 7000);
@@ -44,8 +43,8 @@ TEST_F(CatchingGame, TheNoticeAnnouncesTheGameWhileTheTrainerIsStillInSight) {
 
 TEST_F(CatchingGame, TheZeroIsCaughtBeforeTheFirstTickByTenLeftsAndFiveUps) {
     games::Form4& game = startCatching();
-    for (int i = 0; i < 10; ++i) game.Form_KeyDown(37);
-    for (int i = 0; i < 5; ++i) game.Form_KeyDown(38);
+    for (int i = 0; i < 10; ++i) f.press(game, 37);
+    for (int i = 0; i < 5; ++i) f.press(game, 38);
 
     EXPECT_EQ(m.fangzahlen, "123456789");
     EXPECT_EQ(game.Bezeichnung3.caption, "1");
@@ -106,7 +105,7 @@ TEST_F(CatchingGame, TheCrossStaysInsideTheFieldAndIsRedrawnInPlaceAtABound) {
         m.kreuzspalte = static_cast<std::int16_t>(column);
         m.kreuzzeile = static_cast<std::int16_t>(row);
         canvas().texts.clear();
-        game.Form_KeyDown(key);
+        f.press(game, key);
         EXPECT_EQ(m.kreuzspalte, toColumn) << "key " << key << " from " << column << "," << row;
         EXPECT_EQ(m.kreuzzeile, toRow) << "key " << key << " from " << column << "," << row;
         ASSERT_EQ(canvas().texts.size(), 2u) << "a move costs two prints of the cross";
@@ -119,7 +118,7 @@ TEST_F(CatchingGame, TheCrossStaysInsideTheFieldAndIsRedrawnInPlaceAtABound) {
 
 TEST_F(CatchingGame, OtherKeysDoNothing) {
     games::Form4& game = startCatching();
-    for (int key : {13, 32, 48, 65, 96}) game.Form_KeyDown(key);
+    for (int key : {13, 32, 48, 65, 96}) f.press(game, key);
     EXPECT_TRUE(canvas().texts.empty());
     EXPECT_TRUE(f.dialogs.boxes.empty());
 }
@@ -127,14 +126,12 @@ TEST_F(CatchingGame, OtherKeysDoNothing) {
 TEST_F(CatchingGame, TheSpeedBarSetsTheIntervalAtOnceAndHandsTheFocusToTheLeftArrow) {
     games::Form4& game = startCatching();
     for (auto [value, interval] : {std::pair{1, 1000}, {10, 10000}, {4, 4000}}) {
-        f.windows.calls.clear();
-        game.HBildlauf1.value = value;
-        game.HBildlauf1.onChange();
+        f.backend.calls.clear();
+        f.windows.scrolled(game.HBildlauf1, value, false);
         EXPECT_EQ(game.Zeit1.interval, interval);
-        EXPECT_EQ(f.windows.calls, std::vector<std::string>{"focus:Bild1"});
+        EXPECT_EQ(f.backend.callsOf({"focus"}), std::vector<std::string>{"focus:Form4.Bild1"});
     }
-    game.HBildlauf1.value = 2;
-    game.HBildlauf1.onScroll();
+    f.windows.scrolled(game.HBildlauf1, 2, true);  // the thumb dragged
     EXPECT_EQ(game.Zeit1.interval, 2000) << "dragging the thumb acts as a change";
     EXPECT_TRUE(game.Zeit1.enabled);
 }
@@ -145,7 +142,7 @@ TEST_F(CatchingGame, EscAsksTheQuitQuestionAndNoLeavesTheGameUntouched) {
     const games::Modul1 before = m;
     const auto drawn = canvas().texts.size();
     f.dialogs.answers = {rt::Answer::No};
-    game.Form_KeyDown(27);
+    f.press(game, 27);
 
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0], (rt::MessageBox{"  Dieses Spiel jetzt beenden?", "Zahlfange",
@@ -158,7 +155,7 @@ TEST_F(CatchingGame, EscAsksTheQuitQuestionAndNoLeavesTheGameUntouched) {
     EXPECT_EQ(canvas().texts.size(), drawn);
     EXPECT_TRUE(game.Zeit1.enabled);
     EXPECT_EQ(game.Zeit1.interval, 7000);
-    EXPECT_TRUE(f.windows.calls.empty());
+    EXPECT_TRUE(shownAndHidden().empty());
 }
 
 TEST_F(CatchingGame, YesToTheQuitQuestionStopsTheTimerAndBringsTheTrainerBack) {
@@ -166,31 +163,29 @@ TEST_F(CatchingGame, YesToTheQuitQuestionStopsTheTimerAndBringsTheTrainerBack) {
     for (int way = 0; way < 3; ++way) {
         games::Form4& game = startCatching();
         f.dialogs.answers = {rt::Answer::Yes};
-        bool cancel = false;
+        bool closed = false;
         if (way == 0)
             game.Befehl1.onClick();
         if (way == 1)
-            game.Form_KeyDown(27);
+            f.press(game, 27);
         if (way == 2)
-            game.Form_Unload(cancel);
+            closed = f.windows.closeRequested(game);
         EXPECT_EQ(f.dialogs.count("Zahlfange"), 1) << "way " << way;
         EXPECT_FALSE(game.Zeit1.enabled);
         EXPECT_EQ(game.Zeit1.interval, 1000);
-        EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:Form4", "show:Form2"}));
-        if (way == 2) {
-            EXPECT_TRUE(cancel) << "the window is hidden, never closed";
-        }
+        EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:Form4", "show:Form2"}));
+        EXPECT_FALSE(closed) << "the window is hidden, never closed";
+        EXPECT_TRUE(f.windows.isLoaded(game));
     }
 }
 
 TEST_F(CatchingGame, NoToTheCloseBoxKeepsTheGameOpenAndRunning) {
     games::Form4& game = startCatching();
-    bool cancel = false;
-    game.Form_Unload(cancel);
-    EXPECT_TRUE(cancel);
+    EXPECT_FALSE(f.windows.closeRequested(game));
     EXPECT_EQ(f.dialogs.count("Zahlfange"), 1);
     EXPECT_TRUE(game.Zeit1.enabled);
-    EXPECT_TRUE(f.windows.calls.empty());
+    EXPECT_TRUE(shownAndHidden().empty());
+    EXPECT_TRUE(f.windows.isShown(game));
 }
 
 TEST_F(CatchingGame, CatchingAllTenEndsTheGameAndReturnsToTheTrainer) {
@@ -213,14 +208,13 @@ TEST_F(CatchingGame, CatchingAllTenEndsTheGameAndReturnsToTheTrainer) {
     EXPECT_TRUE(timerRanDuringTheMessage) << "the message comes before the timer stops";
     EXPECT_FALSE(game.Zeit1.enabled);
     EXPECT_EQ(game.Zeit1.interval, 1000);
-    EXPECT_EQ(f.windows.calls.back(), "show:Form2");
+    EXPECT_EQ(shownAndHidden().back(), "show:Form2");
 }
 
-TEST_F(CatchingGame, AfterAnyTickTheDigitsShareNoColumnAndNoRow) {
-    fakes::FakeClock clock;
-    rt::ClockMixedRandom seeded(clock, 20240611);
-    rt::Services services{f.dialogs, f.printer, f.clipboard, seeded, f.clock, f.windows};
-    trainer::Form2 own(services);
+TEST(CatchingGameTicks, AfterAnyTickTheDigitsShareNoColumnAndNoRow) {
+    trainer_test::TrainerOnHost t(20240611);
+    t.start();
+    trainer::Form2& own = t.form;
     own.Bezeichnung26_Click();
     games::Form4& game = own.Form4.get();
     games::Modul1& state = own.modul1;
@@ -255,7 +249,7 @@ TEST_F(CatchingGame, EveryGameStartsAfreshAndOnlyTheSpeedCarriesOver) {
     game.Befehl1_Click();
 
     startCatching();
-    EXPECT_EQ(f.windows.canvases[&game].clears, 2);
+    EXPECT_EQ(canvas().clears, 2);
     EXPECT_EQ(m.kreuzspalte, 14);
     EXPECT_EQ(m.kreuzzeile, 9);
     EXPECT_EQ(m.fangzahlen, "0123456789");
@@ -266,11 +260,15 @@ TEST_F(CatchingGame, EveryGameStartsAfreshAndOnlyTheSpeedCarriesOver) {
 
 TEST_F(CatchingGame, EveryActivationCentresTheWindow) {
     games::Form4& game = startCatching();
-    game.left = 15;
+    const int centredLeft = (f.windows.screenWidth() - f.windows.outerWidth(game)) / 2;
+    const int centredTop = (f.windows.screenHeight() - f.windows.outerHeight(game)) / 2;
+    EXPECT_EQ(game.left, centredLeft) << "shown";
+    EXPECT_EQ(game.top, centredTop);
+    game.left = 15;  // dragged away
     game.top = 30;
-    game.Form_Activate();
-    EXPECT_EQ(game.left, (f.windows.screenW - (7245 + f.windows.frameW)) / 2);
-    EXPECT_EQ(game.top, (f.windows.screenH - (5085 + f.windows.frameH)) / 2);
+    f.returnTo(game);
+    EXPECT_EQ(game.left, centredLeft);
+    EXPECT_EQ(game.top, centredTop);
 }
 
 TEST_F(CatchingGame, TheControlsTellAScreenReaderWhatTheyAre) {

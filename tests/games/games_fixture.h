@@ -1,31 +1,28 @@
 #pragma once
-// The trainer on fake services, with its two games reached the way the child
-// reaches them: through the reward notices.
+// The trainer started, with its two games reached the way the child reaches
+// them: through the reward notices.
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
-#include "fakes/fakes.h"
-#include "trainer/trainer_window.h"
+#include "trainer/trainer_fixture.h"
 
 namespace games_test {
 
 inline constexpr rt::Colour kDarkBlue = 0x800000;
 inline constexpr rt::Colour kEraser = 0xFFC0C0;
 
-class GamesTest : public ::testing::Test {
+class GamesTest : public trainer_test::TrainerTest {
   protected:
-    fakes::Fakes f;
-    trainer::Form2 trainer{f.services};
-    games::Modul1& m = trainer.modul1;
+    trainer::Form2& trainer = form;
+    games::Modul1& m = form.modul1;
 
     // The green notice clicked: the box is answered and the game is running.
     games::Form4& startCatching() {
         trainer.Bezeichnung26.visible = true;
         trainer.Bezeichnung26_Click();
-        f.windows.calls.clear();
+        f.backend.calls.clear();
         f.dialogs.boxes.clear();
         canvas().texts.clear();
         return trainer.Form4.get();
@@ -33,10 +30,10 @@ class GamesTest : public ::testing::Test {
     games::Memo& startMemory() {
         trainer.Bezeichnung28.visible = true;
         trainer.Bezeichnung28_Click();
-        f.windows.calls.clear();
+        f.backend.calls.clear();
         return trainer.memo.get();
     }
-    fakes::FakeCanvas& canvas() { return f.windows.canvases[&trainer.Form4.get()]; }
+    fakes::FakeCanvas& canvas() { return f.backend.canvasOf(trainer.Form4.get()); }
 
     // Plays the memory game to its end from whatever state it is in.
     void winMemory(games::Memo& game) {

@@ -9,12 +9,7 @@
 namespace games_test {
 namespace {
 
-class HandOff : public GamesTest {
-  protected:
-    // What the renderer does after a game shows the trainer again.
-    void trainerActivated() { trainer.Form_Activate(); }
-    void queueSubtraction(int a, int b) { fakes::queueSubtraction(f.random, a, b); }
-};
+class HandOff : public GamesTest {};
 
 TEST_F(HandOff, TheGreyNoticeResetsTheRocketAtTheClickAndShowsTheMemoryGame) {
     trainer.Bild1.top = 360;
@@ -23,7 +18,7 @@ TEST_F(HandOff, TheGreyNoticeResetsTheRocketAtTheClickAndShowsTheMemoryGame) {
     EXPECT_FALSE(trainer.Bezeichnung28.visible);
     EXPECT_EQ(trainer.Bild1.top, 4920);
     EXPECT_TRUE(f.dialogs.boxes.empty());
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:Form2", "show:memo"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:Form2", "show:memo"}));
 
     trainer.memo->Befehl1_Click();
     EXPECT_EQ(trainer.Bild1.top, 4920) << "leaving early does not undo the reset";
@@ -41,9 +36,9 @@ TEST_F(HandOff, WithBothNoticesUpTheGreyOneIsInFrontAndTheGreenOneWaitsBehindIt)
     trainer.Bezeichnung28.onClick();
     trainer.memo->Befehl1.onClick();
     EXPECT_TRUE(trainer.Bezeichnung26.visible);
-    f.windows.calls.clear();
+    f.backend.calls.clear();
     trainer.Bezeichnung26.onClick();
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:Form2", "show:Form4"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:Form2", "show:Form4"}));
 }
 
 TEST_F(HandOff, BackFromAGameTheTrainerBuildsANewExerciseOfTheKindThatWasUp) {
@@ -59,22 +54,26 @@ TEST_F(HandOff, BackFromAGameTheTrainerBuildsANewExerciseOfTheKindThatWasUp) {
             trainer.Bezeichnung22.caption = "57";
             trainer.Bezeichnung15 = "3";
             trainer.Bezeichnung23.caption = "3";
+            // Queued just before the way back: the trainer's activation draws
+            // the exercise that follows from it.
             if (way == 0) {
                 games::Form4& game = startCatching();
                 f.dialogs.answers = {rt::Answer::Yes};
+                queueSubtraction(532, 174);
                 game.Befehl1_Click();
             } else {
                 games::Memo& game = startMemory();
                 if (way == 1) {
+                    queueSubtraction(532, 174);
                     game.Befehl1_Click();
                 } else {
+                    game.Bezeichnung_Click(1);  // deals
+                    queueSubtraction(532, 174);
                     winMemory(game);
                     ASSERT_EQ(game.Bezeichnung20, "0") << "won";
                 }
             }
-            ASSERT_EQ(f.windows.calls.back(), "show:Form2");
-            queueSubtraction(532, 174);
-            trainerActivated();
+            ASSERT_EQ(shownAndHidden().back(), "show:Form2");
             if (kind == 0) {
                 EXPECT_EQ(trainer.Bild6.top, trainer::kGapPanelParked);
                 ASSERT_EQ(trainer.Liste1.size(), 3u);

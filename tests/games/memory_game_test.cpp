@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "games/games_fixture.h"
-#include "runtime/clock_random.h"
 
 namespace games_test {
 namespace {
@@ -49,11 +48,9 @@ TEST_F(MemoryGame, NothingIsDealtUntilTheFirstCardIsClicked) {
     EXPECT_EQ(game.karte(7).backColor, games::kCardBlue) << "an open card keeps its colour";
 }
 
-TEST_F(MemoryGame, EveryDealHoldsEachDigitTwice) {
-    fakes::FakeClock clock;
-    rt::ClockMixedRandom seeded(clock, 77);
-    rt::Services services{f.dialogs, f.printer, f.clipboard, seeded, f.clock, f.windows};
-    games::Memo own(services, trainer, m);
+TEST(MemoryDeal, EveryDealHoldsEachDigitTwice) {
+    trainer_test::TrainerOnHost t(77);
+    games::Memo& own = t.form.memo.get();
     for (int round = 0; round < 200; ++round) {
         own.kartenmischen();
         std::string sorted = own.Bezeichnung21;
@@ -171,7 +168,7 @@ TEST_F(MemoryGame, TheNinthPairWinsResetsTheCardsAndReturnsToTheTrainer) {
         EXPECT_FALSE(game.karte(n).font.italic) << n;
     }
     EXPECT_EQ(game.Bezeichnung20, "0");
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:memo", "show:Form2"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:memo", "show:Form2"}));
 
     startMemory();
     game.Bezeichnung_Click(4);
@@ -190,7 +187,7 @@ TEST_F(MemoryGame, EndeLeavesAtOnceAndTheNextEntryShowsTheSameCards) {
 
     game.Befehl1.onClick();
     EXPECT_TRUE(f.dialogs.boxes.empty()) << "asks nothing";
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:memo", "show:Form2"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:memo", "show:Form2"}));
 
     games::Memo& again = startMemory();
     EXPECT_EQ(&again, &game);
@@ -202,10 +199,8 @@ TEST_F(MemoryGame, EndeLeavesAtOnceAndTheNextEntryShowsTheSameCards) {
 
 TEST_F(MemoryGame, TheCloseBoxLeavesAsEndeDoes) {
     deal();
-    bool cancel = false;
-    game.Form_Unload(cancel);
-    EXPECT_TRUE(cancel) << "the window is only hidden and keeps its game";
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:memo", "show:Form2"}));
+    EXPECT_FALSE(f.windows.closeRequested(game)) << "the window is only hidden and keeps its game";
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:memo", "show:Form2"}));
     EXPECT_EQ(game.Bezeichnung20, "1");
 }
 
@@ -219,9 +214,8 @@ TEST_F(MemoryGame, HelpExplainsTheGameAndChangesNothing) {
 }
 
 TEST_F(MemoryGame, TheWindowIsCentredWhenItLoads) {
-    game.Form_Load();
-    EXPECT_EQ(game.left, (f.windows.screenW - (6540 + f.windows.frameW)) / 2);
-    EXPECT_EQ(game.top, (f.windows.screenH - (5805 + f.windows.frameH)) / 2);
+    EXPECT_EQ(game.left, (f.windows.screenWidth() - f.windows.outerWidth(game)) / 2);
+    EXPECT_EQ(game.top, (f.windows.screenHeight() - f.windows.outerHeight(game)) / 2);
     EXPECT_FALSE(game.karte(18).description.empty());
 }
 

@@ -16,7 +16,8 @@ class MemoryKeys : public GamesTest {
   protected:
     games::Memo& game = startMemory();
 
-    void press(int code, int shift = 0) { game.Form_KeyDown(code, shift); }
+    void press(int code, int shift = 0) { f.press(game, code, shift); }
+    std::vector<std::string> focused() const { return f.backend.callsOf({"focus"}); }
     // Moves the focus to card n from wherever it is.
     void focusCard(int n) {
         while (game.fokuskarte > 9 && n <= 9) press(rt::kKeyLeft);
@@ -51,13 +52,18 @@ TEST_F(MemoryKeys, TheArrowsMoveTheFocusOverTheCardsAndStopAtTheEdges) {
 
 TEST_F(MemoryKeys, TheCardInFocusGetsTheFocusForScreenReaders) {
     press(rt::kKeyDown);
-    EXPECT_EQ(f.windows.calls.back(), "focus:Bezeichnung2");
+    EXPECT_EQ(focused().back(), "focus:memo.Bezeichnung2");
     press(rt::kKeyRight);
-    EXPECT_EQ(f.windows.calls.back(), "focus:Bezeichnung11");
-    // Coming into the game changes nothing, the focus included.
-    f.windows.calls.clear();
-    game.Form_Activate();
-    EXPECT_TRUE(f.windows.calls.empty());
+    EXPECT_EQ(focused().back(), "focus:memo.Bezeichnung11");
+    // Coming into the game again changes nothing, the focus included.
+    press(rt::kKeyEscape);
+    f.backend.calls.clear();
+    trainer.Bezeichnung28.visible = true;
+    trainer.Bezeichnung28_Click();
+    f.returnTo(game);
+    EXPECT_EQ(shownAndHidden().back(), "show:memo");
+    EXPECT_TRUE(focused().empty());
+    EXPECT_EQ(game.fokuskarte, 11);
 }
 
 TEST_F(MemoryKeys, TheFrameSurroundsTheCardInFocusWithinTheGapAroundIt) {
@@ -124,25 +130,24 @@ TEST_F(MemoryKeys, AWholeGameIsWonByKeysAlone) {
     }
     EXPECT_EQ(f.dialogs.count("Memory"), 1);
     EXPECT_EQ(game.Bezeichnung20, "0");
-    EXPECT_EQ(f.windows.calls.back(), "show:Form2");
+    EXPECT_EQ(shownAndHidden().back(), "show:Form2");
 }
 
 TEST_F(MemoryKeys, EscLeavesTheGameAsEndeDoesAndOtherKeysDoNothing) {
     press(rt::kKeyReturn);
     const std::string open = game.Bezeichnung23;
-    f.windows.calls.clear();
+    f.backend.calls.clear();
     for (int code : {int{'5'}, int{'A'}, rt::kKeyTab, 96}) press(code);
     press(rt::kKeyReturn, rt::kAltMask);
-    EXPECT_TRUE(f.windows.calls.empty());
+    EXPECT_TRUE(shownAndHidden().empty());
     press(rt::kKeyEscape);
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:memo", "show:Form2"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:memo", "show:Form2"}));
     EXPECT_EQ(game.Bezeichnung23, open) << "the game stays as it was";
 }
 
 TEST(CatchingGameTabOrder, StartsOnEndeThenTheArrowsThenTheSpeedBar) {
-    fakes::Fakes f;
-    trainer::Form2 trainer{f.services};
-    games::Form4& game = trainer.Form4.get();
+    trainer_test::TrainerOnHost t;
+    const games::Form4& game = t.form.Form4.get();
     std::vector<std::string> order;
     for (const rt::Control* c : game.controls()) {
         if (c->tabStop)

@@ -2,15 +2,21 @@
 // the cross picture and the close box treat the print-lock switch.
 #include <gtest/gtest.h>
 
-#include "fakes/fakes.h"
 #include "info/info_window.h"
+#include "trainer/trainer_fixture.h"
 
 namespace {
 
-class InfoWindow : public ::testing::Test {
+// The info window as the child opens it: "Info" on the trainer.
+class InfoWindow : public trainer_test::TrainerTest {
   protected:
-    fakes::Fakes f;
-    info::ZOBLABEL form{f.services};
+    InfoWindow() {
+        trainer.Befehl12_Click();
+        f.backend.calls.clear();
+    }
+    trainer::Form2& trainer = TrainerTest::form;
+    // The info window; the tests below are about it alone.
+    info::ZOBLABEL& form = trainer.ZOBLABEL.get();
 };
 
 TEST_F(InfoWindow, IsMadeWithItsControlsAndTheSwitchTicked) {
@@ -52,20 +58,18 @@ TEST_F(InfoWindow, IsMadeWithItsControlsAndTheSwitchTicked) {
 }
 
 TEST_F(InfoWindow, EveryActivationPlacesItCentredAcrossAtAQuarterOfTheFreeHeight) {
-    const int expectedLeft = (f.windows.screenW - (3510 + f.windows.frameW)) / 2;
-    const int expectedTop = (f.windows.screenH - (4005 + f.windows.frameH)) / 4;
-    form.Form_Activate();
+    const int expectedLeft = (f.windows.screenWidth() - f.windows.outerWidth(form)) / 2;
+    const int expectedTop = (f.windows.screenHeight() - f.windows.outerHeight(form)) / 4;
     EXPECT_EQ(form.left, expectedLeft);
     EXPECT_EQ(form.top, expectedTop);
     form.left = 15;  // dragged away
     form.top = 9000;
-    form.Form_Activate();
+    f.returnTo(form);
     EXPECT_EQ(form.left, expectedLeft);
     EXPECT_EQ(form.top, expectedTop);
 }
 
 TEST_F(InfoWindow, TheNoticesAreFilledOnActivation) {
-    form.Form_Activate();
     const std::string& terms = form.Bezeichnung6.caption;
     EXPECT_NE(terms.find("Schule"), std::string::npos);
     EXPECT_NE(terms.find("keine Daten"), std::string::npos);
@@ -78,42 +82,37 @@ TEST_F(InfoWindow, TheNoticesAreFilledOnActivation) {
 
 TEST_F(InfoWindow, OkayAndTheCrossOnlyHideItAndTheSwitchKeepsItsValue) {
     for (auto close : {&info::ZOBLABEL::Bezeichnung1_Click, &info::ZOBLABEL::Bild1_Click}) {
-        f.windows.calls.clear();
+        f.backend.calls.clear();
         form.Kontroll1.value = 0;
         (form.*close)();
-        EXPECT_EQ(f.windows.calls, std::vector<std::string>{"hide:ZOBLABEL"});
+        EXPECT_EQ(shownAndHidden(), std::vector<std::string>{"hide:ZOBLABEL"});
         EXPECT_EQ(form.Kontroll1.value, 0);
     }
     EXPECT_TRUE(form.Bezeichnung1.onClick && form.Bild1.onClick) << "both answer a click";
 }
 
 TEST_F(InfoWindow, TheCloseBoxHidesItAndLetsTheUnloadGoOn) {
-    bool cancel = true;
-    form.Form_Unload(cancel);
-    EXPECT_FALSE(cancel);
-    EXPECT_EQ(f.windows.calls, std::vector<std::string>{"hide:ZOBLABEL"});
+    EXPECT_TRUE(f.windows.closeRequested(form));
+    EXPECT_EQ(shownAndHidden(), std::vector<std::string>{"hide:ZOBLABEL"});
+    EXPECT_FALSE(trainer.ZOBLABEL.exists()) << "gone, and the switch with it";
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(InfoWindow, EnterAndEscCloseItAsOkayDoesAndSpaceTogglesTheSwitch) {
-    form.Form_KeyDown(32);
+    f.press(form, 32);
     EXPECT_EQ(form.Kontroll1.value, 0);
-    form.Form_KeyDown(32);
+    f.press(form, 32);
     EXPECT_EQ(form.Kontroll1.value, 1);
-    form.Form_KeyDown(32);
+    f.press(form, 32);
     for (int key : {13, 27}) {
-        f.windows.calls.clear();
-        form.Form_KeyDown(key);
-        EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:ZOBLABEL"})) << key;
+        f.backend.calls.clear();
+        f.press(form, key);
+        EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:ZOBLABEL"})) << key;
     }
     EXPECT_EQ(form.Kontroll1.value, 0) << "hidden, the switch keeps its value";
-    f.windows.calls.clear();
-    for (int key : {int{'O'}, int{'K'}, 9, 37}) form.Form_KeyDown(key);
-    form.Form_KeyDown(32, rt::kAltMask);
-    EXPECT_TRUE(f.windows.calls.empty());
+    f.backend.calls.clear();
+    for (int key : {int{'O'}, int{'K'}, 9, 37}) f.press(form, key);
+    f.press(form, 32, rt::kAltMask);
+    EXPECT_TRUE(shownAndHidden().empty());
     EXPECT_EQ(form.Kontroll1.value, 0);
 }
 

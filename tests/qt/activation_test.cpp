@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 
 namespace {
 

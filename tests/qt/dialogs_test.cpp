@@ -10,22 +10,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "demo_form.h"
+#include "box_buttons.h"
+#include "rendered_demo.h"
 
 namespace {
+
+using demo::buttonNamed;
 
 QStringList buttonTexts(const QMessageBox& box) {
     QStringList texts;
     for (QAbstractButton* b : box.buttons()) texts << b->text();
     return texts;
-}
-
-QAbstractButton* buttonNamed(QWidget& box, const QString& text) {
-    for (auto* b : box.findChildren<QAbstractButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
 }
 
 const rt::MessageBox kQuitQuestion{"Dieses Programm jetzt beenden?\r\r\r", "Minuskolonne",

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 #include "runtime/qt/control_mime.h"
 #include "runtime/qt/control_widgets.h"
 

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "demo_form.h"
+#include "box_buttons.h"
 #include "fakes/fakes.h"
+#include "rendered_demo.h"
 #include "rendered_trainer.h"
 #include "trainer/trainer_window.h"
 
 namespace {
+
+using demo::press;
 
 struct Spoken {
     QString name;
@@ -65,16 +68,6 @@ std::vector<std::string> silentControls(QWidget& window) {
         return {"the window itself"};
     collectSilent(face, silent);
     return silent;
-}
-
-void press(QWidget& box, const QString& text) {
-    for (auto* b : box.findChildren<QAbstractButton*>()) {
-        if (b->text() == text) {
-            b->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
 }
 
 struct Expected {

@@ -9,8 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "demo_form.h"
+#include "box_buttons.h"
 #include "fakes/fakes.h"
+#include "rendered_demo.h"
 #include "rendered_trainer.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/form_renderer.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-void press(QWidget& box, const QString& text) {
-    for (auto* b : box.findChildren<QAbstractButton*>()) {
-        if (b->text() == text) {
-            b->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
+using demo::press;
 
 class GamesRendered : public demo::RenderedTrainerTest {
   protected:

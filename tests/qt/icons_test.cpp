@@ -6,9 +6,8 @@
 #include <set>
 #include <string>
 
-#include "fakes/fakes.h"
 #include "runtime/qt/icons.h"
-#include "trainer/trainer_window.h"
+#include "trainer/trainer_fixture.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ std::set<std::string> picturesOf(const rt::Form& form) {
 }
 
 TEST(Icons, EveryPictureOfEveryWindowIsBuiltIn) {
-    fakes::Fakes fakes;
-    trainer::Form2 trainer(fakes.services);
+    trainer_test::TrainerOnHost t;
+    trainer::Form2& trainer = t.form;
     const rt::Form* windows[] = {&trainer, &trainer.ZOBLABEL.get(), &trainer.Form4.get(),
                                  &trainer.memo.get()};
     std::set<std::string> seen;

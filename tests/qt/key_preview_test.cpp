@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 #include "runtime/qt/key_codes.h"
 
 namespace {

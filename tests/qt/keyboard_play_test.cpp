@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "demo_form.h"
 #include "fakes/fakes.h"
 #include "games/memory_play.h"
+#include "rendered_demo.h"
 #include "rendered_trainer.h"
 #include "runtime/conversions.h"
 #include "runtime/host/form_host.h"

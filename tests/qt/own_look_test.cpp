@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 #include "runtime/qt/qt_conversions.h"
 
 namespace {

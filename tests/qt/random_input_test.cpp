@@ -21,10 +21,10 @@
 #include <map>
 #include <string>
 
-#include "demo_form.h"
 #include "driver/split_mix.h"
 #include "fakes/fakes.h"
-#include "runtime/clock_random.h"
+#include "rendered_demo.h"
+#include "rendered_trainer.h"
 #include "runtime/conversions.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/control_widgets.h"
@@ -76,8 +76,10 @@ std::size_t eventCount() {
     return text && *text ? std::strtoull(text, nullptr, 10) : 3000;
 }
 
-class RandomInput : public ::testing::Test {
+// The trainer with real boxes, drawing from the program's own random source.
+class RandomInput : public demo::RenderedTrainerTest {
   protected:
+    RandomInput() : RenderedTrainerTest(demo::Boxes::Real, 7) {}
     void SetUp() override { windows_.show(trainer_); }
 
     std::vector<rtqt::FormWindow*> shownWindows() const {
@@ -269,15 +271,6 @@ class RandomInput : public ::testing::Test {
     Phase phase_ = Phase::Trainer;
     driver::SplitMix random_{20240611};
     BoxAnswerer answerer_{random_};
-    fakes::FakeClock clock_;
-    rt::ClockMixedRandom randomSource_{clock_, 7};
-    fakes::FakePrinter printer_;
-    fakes::FakeClipboard clipboard_;
-    rtqt::FormRenderer renderer_;
-    rt::FormHost& windows_ = renderer_.host();
-    rtqt::QtDialogs dialogs_{renderer_};
-    rt::Services services_{dialogs_, printer_, clipboard_, randomSource_, clock_, windows_};
-    trainer::Form2 trainer_{services_};
 };
 
 TEST_F(RandomInput, NothingBreaksAndEveryBoxIsClosed) {

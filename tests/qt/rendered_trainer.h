@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
-#include "demo_form.h"
+#include "event_loop.h"
 #include "fakes/fakes.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/form_renderer.h"
@@ -20,11 +22,14 @@ namespace demo {
 enum class Boxes { Fake, Real };
 
 struct RenderedTrainer {
-    explicit RenderedTrainer(Boxes boxes = Boxes::Fake)
-        : services{boxes == Boxes::Real ? static_cast<rt::Dialogs&>(qtDialogs) : fakes.dialogs,
+    // With a seed the windows draw from the program's own random source.
+    explicit RenderedTrainer(Boxes boxes = Boxes::Fake,
+                             std::optional<std::uint64_t> seed = std::nullopt)
+        : fakes(seed),
+          services{boxes == Boxes::Real ? static_cast<rt::Dialogs&>(qtDialogs) : fakes.dialogs,
                    fakes.printer,
                    fakes.clipboard,
-                   fakes.random,
+                   fakes.draws(),
                    fakes.clock,
                    windows} {}
 
@@ -38,7 +43,7 @@ struct RenderedTrainer {
         return windowOf(shown).widgetOf(control);
     }
 
-    fakes::Fakes fakes;
+    fakes::ScriptedServices fakes;
     rtqt::FormRenderer renderer;
     rt::FormHost& windows = renderer.host();
     rtqt::QtDialogs qtDialogs{renderer};
@@ -50,11 +55,13 @@ struct RenderedTrainer {
 // tests use for its parts.
 class RenderedTrainerTest : public ::testing::Test {
   protected:
-    explicit RenderedTrainerTest(Boxes boxes = Boxes::Fake) : rendered_{boxes} {}
+    explicit RenderedTrainerTest(Boxes boxes = Boxes::Fake,
+                                 std::optional<std::uint64_t> seed = std::nullopt)
+        : rendered_{boxes, seed} {}
     rtqt::FormWindow& windowOf(const rt::Form& form) { return rendered_.windowOf(form); }
 
     RenderedTrainer rendered_;
-    fakes::Fakes& fakes_ = rendered_.fakes;
+    fakes::ScriptedServices& fakes_ = rendered_.fakes;
     rtqt::FormRenderer& renderer_ = rendered_.renderer;
     rt::FormHost& windows_ = rendered_.windows;
     rtqt::QtDialogs& dialogs_ = rendered_.qtDialogs;

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 
 namespace {
 
@@ -187,6 +187,23 @@ TEST_F(Renderer, ButtonsClickWithoutTakingTheFocusAndDigitButtonsNeverClick) {
     EXPECT_EQ(digitClicks, 0);
     EXPECT_FALSE(digit->isDown()) << "the press that started the drag is over";
     EXPECT_EQ(digit->cursor().shape(), Qt::SizeAllCursor);
+}
+
+// A tab stop takes the focus by Tab where its kind can hold the focus; a label
+// made a tab stop stays out of the focus chain.
+TEST_F(Renderer, ATabStopTakesTheFocusWhereItsKindCanHoldIt) {
+    demo::DemoForm& f = ui->form;
+    const std::pair<rt::Control*, Qt::FocusPolicy> cases[] = {
+        {&f.ok, Qt::StrongFocus},
+        {&f.check, Qt::StrongFocus},
+        {&f.bar, Qt::StrongFocus},
+        {&f.cell, Qt::NoFocus},
+    };
+    change([&cases] {
+        for (auto [control, policy] : cases) control->tabStop = true;
+    });
+    for (auto [control, policy] : cases)
+        EXPECT_EQ(ui->widget(*control)->focusPolicy(), policy) << control->name;
 }
 
 TEST_F(Renderer, TimerTicksOnlyWhileEnabled) {

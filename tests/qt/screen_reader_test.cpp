@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QMessageBox>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 #include "runtime/qt/qt_canvas.h"
 #include "runtime/qt/qt_clipboard.h"
 #include "runtime/qt/qt_printer.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "demo_form.h"
 #include "fakes/fakes.h"
+#include "rendered_demo.h"
 #include "rendered_trainer.h"
 #include "runtime/host/form_host.h"
 #include "runtime/qt/control_widgets.h"

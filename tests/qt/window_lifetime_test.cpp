@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "demo_form.h"
+#include "rendered_demo.h"
 
 namespace {
 

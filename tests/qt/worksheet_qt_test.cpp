@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "demo_form.h"
 #include "fakes/fakes.h"
 #include "pdf_reading.h"
+#include "rendered_demo.h"
 #include "rendered_trainer.h"
 #include "runtime/qt/icons.h"
 #include "runtime/qt/qt_dialogs.h"

@@ -14,7 +14,7 @@ struct Switchboard : rt::Form {
 };
 
 TEST(FormSlot, CreatesOnFirstUseKeepsUntilUnloadedThenCreatesAfresh) {
-    fakes::FakeWindows windows;
+    fakes::Fakes f;
     int made = 0;
     rt::FormSlot<Switchboard> slot([&made] {
         ++made;
@@ -28,14 +28,16 @@ TEST(FormSlot, CreatesOnFirstUseKeepsUntilUnloadedThenCreatesAfresh) {
     EXPECT_EQ(slot.get().value, 0) << "kept while it exists";
     EXPECT_EQ(made, 1);
 
+    f.windows.show(slot.get());
     slot->refuse = true;
-    windows.unload(slot.get());
+    f.windows.unload(slot.get());
     EXPECT_EQ(slot->value, 0) << "a cancelled unload keeps the window";
     EXPECT_EQ(made, 1);
 
     slot->refuse = false;
-    windows.unload(slot.get());
+    f.windows.unload(slot.get());
     EXPECT_FALSE(slot.exists());
+    EXPECT_FALSE(f.windows.isLoaded(slot.get())) << "created anew, not yet loaded";
     EXPECT_EQ(slot->value, 1) << "created anew with its design value";
     EXPECT_EQ(made, 2);
 }

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "fakes/fakes.h"
 #include "sheet_fixture.h"
-#include "trainer/trainer_window.h"
+#include "trainer/trainer_fixture.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ rt::MessageBox confirmation(const std::string& sheet) {
             rt::Icon::Question, true};
 }
 
-class SheetWindow : public ::testing::Test {
+class SheetWindow : public trainer_test::TrainerTest {
   protected:
     void SetUp() override {
         sheets_test::queueOneSubtrahend(
@@ -29,9 +28,6 @@ class SheetWindow : public ::testing::Test {
     int lockSwitch() { return form.ZOBLABEL->Kontroll1.value; }
     void unlock() { form.ZOBLABEL->Kontroll1.value = 0; }
     bool inputBoxShown() const { return f.dialogs.count("Druckersperre aufheben") > 0; }
-
-    fakes::Fakes f;
-    trainer::Form2 form{f.services};
 };
 
 TEST_F(SheetWindow, BlattLaysTheSheetOverTheBoardAndAbbruchPutsItAway) {
@@ -84,8 +80,8 @@ TEST_F(SheetWindow, TheBoardBehindTheSheetTakesNoKeys) {
     form.Bezeichnung13_Click();  // a cell selected before the sheet is shown
     ASSERT_FALSE(form.tastenzahl.empty());
     form.Befehl14_Click();
-    for (int key = 48; key <= 57; ++key) form.Form_KeyDown(key);
-    form.Form_KeyDown(32);
+    for (int key = 48; key <= 57; ++key) press(key);
+    press(32);
     EXPECT_TRUE(f.dialogs.boxes.empty()) << "no box about a board the child cannot see";
     EXPECT_EQ(form.Bezeichnung23.caption, "0");
     EXPECT_EQ(form.Bezeichnung22.caption, "0");
@@ -146,9 +142,7 @@ TEST_F(SheetWindow, APrintClickBeforeInfoMakesTheSwitchTickedAndAsksTheCodeWord)
     ASSERT_TRUE(form.ZOBLABEL.exists());
     EXPECT_EQ(lockSwitch(), 1);
     EXPECT_TRUE(inputBoxShown());
-    EXPECT_TRUE(std::none_of(f.windows.calls.begin(), f.windows.calls.end(),
-                             [](const std::string& call) { return call == "show:ZOBLABEL"; }))
-        << "made without being shown";
+    EXPECT_TRUE(shownAndHidden().empty()) << "made without being shown";
 }
 
 TEST_F(SheetWindow, ARightCodeWordReleasesOneClickOnly) {
@@ -162,17 +156,17 @@ TEST_F(SheetWindow, ARightCodeWordReleasesOneClickOnly) {
 
 TEST_F(SheetWindow, TheSwitchSurvivesOkayButNotTheCloseBox) {
     form.Befehl12_Click();  // "Info"
-    EXPECT_EQ(f.windows.calls.back(), "show:ZOBLABEL");
+    EXPECT_EQ(shownAndHidden().back(), "show:ZOBLABEL");
     unlock();
     form.ZOBLABEL->Bezeichnung1_Click();  // "O k a y"
-    EXPECT_EQ(f.windows.calls.back(), "hide:ZOBLABEL");
+    EXPECT_EQ(shownAndHidden().back(), "hide:ZOBLABEL");
     form.Befehl17_Click();
     EXPECT_FALSE(inputBoxShown()) << "unticked: the confirmation comes at once";
     EXPECT_EQ(f.dialogs.boxes.at(0), confirmation("Rechenblatt"));
 
     form.Befehl12_Click();
     unlock();
-    f.windows.unload(form.ZOBLABEL.get());  // the title bar's close box
+    f.windows.closeRequested(form.ZOBLABEL.get());  // the title bar's close box
     EXPECT_FALSE(form.ZOBLABEL.exists());
     form.Befehl17_Click();
     EXPECT_TRUE(inputBoxShown()) << "a new window's switch is ticked";

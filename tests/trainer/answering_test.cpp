@@ -52,7 +52,7 @@ TEST_F(Answering, ACarryEnteredThroughASelectionFollowsTheCarryString) {
     EXPECT_EQ(form.Bezeichnung9.caption, "1");
 
     form.Bezeichnung8_Click();
-    form.Form_KeyDown('1');
+    press('1');
     EXPECT_EQ(form.Bezeichnung8.caption, "1");
     EXPECT_EQ(shownPoints(), "2");
     EXPECT_EQ(errorBoxes(), 0);
@@ -121,19 +121,19 @@ TEST_F(Answering, SelectingACellNeedsItToBeEmpty) {
 }
 
 TEST_F(Answering, KeysJudgeOnlyTopRowDigitsAndOnlyWithACellSelected) {
-    form.Form_KeyDown('5');  // nothing selected: nothing happens
+    press('5');  // nothing selected: nothing happens
     EXPECT_TRUE(f.dialogs.boxes.empty());
 
     form.Bezeichnung12_Click();
     for (int wrongKey : {96 + 5, int{'A'}, int{' '}, 16, 13, 300}) {
-        form.Form_KeyDown(wrongKey);
+        press(wrongKey);
     }
     EXPECT_EQ(errorBoxes(), 6);
     EXPECT_EQ(shownErrors(), "6");
     EXPECT_EQ(form.Bezeichnung12.caption, "");
     EXPECT_EQ(form.tastenwert, "2");  // the selection stays for another try
 
-    form.Form_KeyDown('5');
+    press('5');
     EXPECT_EQ(form.Bezeichnung12.caption, "5");
     EXPECT_EQ(shownPoints(), "1");
     EXPECT_TRUE(markerParked());
@@ -157,7 +157,7 @@ TEST_F(Answering, ATwoDigitDifferenceIsSolvedWithTheSpaceBar) {
 
     form.Bezeichnung11_Click();
     EXPECT_EQ(form.tastenzahl, " ");
-    form.Form_KeyDown(32);
+    press(32);
     EXPECT_EQ(form.Bezeichnung11.caption, " ");
     EXPECT_EQ(shownPoints(), "1");
 
@@ -213,7 +213,7 @@ TEST_F(Answering, ANewExerciseEndsTheSelection) {
     const std::vector<std::pair<std::string, std::function<void()>>> newExercise = {
         {"-", [&] { form.Befehl21_Click(); }},
         {"- -", [&] { form.Befehl20_Click(); }},
-        {"activation", [&] { form.Form_Activate(); }},
+        {"activation", [&] { f.returnTo(form); }},
         {"solved by drops",
          [&] {
              form.Bezeichnung20.left = trainer::kHeaderOneSubtrahend;
@@ -232,13 +232,13 @@ TEST_F(Answering, ANewExerciseEndsTheSelection) {
         build();
         EXPECT_TRUE(markerParked());
         const std::size_t boxes = f.dialogs.boxes.size();
-        form.Form_KeyDown('5');  // no selection: the key does nothing
+        press('5');  // no selection: the key does nothing
         EXPECT_EQ(f.dialogs.boxes.size(), boxes);
     }
 }
 
 TEST_F(Answering, NothingIsSolvedWhileNoExerciseIsStored) {
-    trainer::Form2 fresh(f.services);
+    trainer::Form2 fresh(services);
     fresh.Bezeichnung13_DragDrop(digit(0));
     fresh.Bezeichnung12_DragDrop(digit(0));
     EXPECT_EQ(f.dialogs.count("Minusaufgabe"), 0);

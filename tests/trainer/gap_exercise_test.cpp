@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/clock_random.h"
 #include "runtime/conversions.h"
 #include "trainer/trainer_window.h"
 #include "trainer_fixture.h"
@@ -39,10 +38,10 @@ void queuePattern(FakeRandom& random, int k) {
 
 // The trainer window after its first activation, with a subtraction on the board.
 // Whatever is not queued draws zeros, which gives acceptable exercises.
-struct Trainer : trainer_test::TrainerOnFakes {
+struct Trainer : trainer_test::TrainerOnHost {
     Trainer() {
         f.random.fallback = 0.0;
-        form.Form_Activate();
+        start();
     }
 
     // "Lücke" with the given exercise and gap pattern.
@@ -163,11 +162,10 @@ TEST(GapGenerator, EveryExerciseIsACompleteSubtractionWithThreeGapsFromTheTable)
     const std::set<std::set<int>> table = {{1, 5, 12}, {4, 2, 6}, {3, 1, 11}, {6, 4, 11},
                                            {1, 2, 6},  {1, 5, 3}, {2, 3, 4},  {1, 5, 6},
                                            {6, 2, 1},  {3, 4, 5}};
-    fakes::Fakes f;
-    rt::ClockMixedRandom random(f.clock);
-    rt::Services services{f.dialogs, f.printer, f.clipboard, random, f.clock, f.windows};
-    trainer::Form2 form(services);
-    form.Form_Activate();
+    trainer_test::TrainerOnHost t(20240611);
+    t.start();
+    fakes::Fakes& f = t.f;
+    trainer::Form2& form = t.form;
 
     std::set<std::set<int>> seen;
     for (int i = 0; i < 3000; ++i) {
@@ -176,7 +174,7 @@ TEST(GapGenerator, EveryExerciseIsACompleteSubtractionWithThreeGapsFromTheTable)
         if (i % 2 == 0) {
             form.Befehl13_Click();
         } else {
-            form.Form_Activate();
+            f.returnTo(form);
         }
         ASSERT_EQ(form.Bild6.top, trainer::kGapPanelShown) << "exercise " << i;
         ASSERT_TRUE(form.Liste1.empty()) << "exercise " << i;
@@ -239,7 +237,7 @@ TEST(GapGenerator, ComingBackToTheWindowWhileThePanelIsUpGivesANewGapExercise) {
     queueDraw(t.f.random, 218, 349);
     queuePattern(t.f.random, 2);
     t.f.dialogs.boxes.clear();
-    t.form.Form_Activate();
+    t.f.returnTo(t.form);
 
     EXPECT_EQ(t.form.Bild6.top, trainer::kGapPanelShown);
     EXPECT_EQ(t.form.Liste2, (std::vector<std::string>{" 218", " 349", "001 ", " 567"}));
@@ -280,7 +278,7 @@ TEST(GapGenerator, NewGapExerciseEndsAnySelectionOnEitherBoard) {
              startExample(t);
              t.form.luecke_Click(5);
          },
-         [](Trainer& t) { t.form.Form_Activate(); }},
+         [](Trainer& t) { t.f.returnTo(t.form); }},
         {"carry cell, then the gaps solved by drops",
          [](Trainer& t) {
              startExample(t);
@@ -307,7 +305,7 @@ TEST(GapGenerator, NewGapExerciseEndsAnySelectionOnEitherBoard) {
         expectNothingSelected(t);
         // A key now does nothing: there is nothing to judge it against.
         const auto boxes = t.f.dialogs.boxes.size();
-        t.form.Form_KeyDown('1');
+        t.press('1');
         EXPECT_EQ(t.f.dialogs.boxes.size(), boxes);
     }
 }
@@ -374,7 +372,7 @@ TEST(GapChecking, ClickSelectsABlankCellWithItsStoredDigit) {
         EXPECT_EQ(t.form.tastenwert, Trainer::gapCode(c.cell));
 
         // The right key writes that digit into that cell.
-        t.form.Form_KeyDown('0' + std::stoi(c.expected));
+        t.press('0' + std::stoi(c.expected));
         EXPECT_EQ(t.gapCell(c.cell).caption, c.expected);
         EXPECT_EQ(t.points(), 1);
         EXPECT_TRUE(t.f.dialogs.boxes.empty());
@@ -498,12 +496,12 @@ TEST(GapChecking, KeysFillTheSelectedGapOnlyWithTheMainKeyboardDigit) {
         SCOPED_TRACE(c.what);
         Trainer t;
         startExample(t);
-        t.form.Form_KeyDown(56);  // nothing selected yet: no effect
+        t.press(56);  // nothing selected yet: no effect
         ASSERT_TRUE(t.f.dialogs.boxes.empty());
         ASSERT_EQ(t.gapCell(1).caption, "");
 
         t.form.luecke_Click(1);  // expects the 8
-        t.form.Form_KeyDown(c.code);
+        t.press(c.code);
         if (c.right) {
             EXPECT_EQ(t.gapCell(1).caption, "8");
             EXPECT_EQ(t.points(), 1);
@@ -548,7 +546,7 @@ TEST(GapChecking, SolvedExerciseBringsOneMessageThenOneRocketStepThenThreeNewGap
     t.f.random.reseeds = 0;
     queueDraw(t.f.random, 218, 349);
     queuePattern(t.f.random, 2);
-    t.form.Form_KeyDown('7');
+    t.press('7');
 
     EXPECT_EQ(t.f.dialogs.boxes, std::vector{fakes::okBox(kSolved, "Lückenaufgabe")});
     // While the message is open the solved exercise stands, the rocket has not moved.

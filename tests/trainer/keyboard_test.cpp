@@ -38,7 +38,6 @@ class Keyboard : public TrainerTest {
         ASSERT_EQ(form.Liste1[2], " 358");
         ASSERT_EQ(form.behalte1, "011");
     }
-    void press(int code, int shift = 0) { form.Form_KeyDown(code, shift); }
     int selected() const { return form.tastenwert.empty() ? 0 : std::stoi(form.tastenwert); }
     // Selects by keys until code is selected, ending each other selection with a
     // click on the marker; the codes met on the way.
@@ -67,7 +66,7 @@ TEST_F(Keyboard, WithACellSelectedEveryNavigationKeyIsAWrongDigit) {
         EXPECT_NE(form.Bild6.top, trainer::kGapPanelShown);
         EXPECT_EQ(form.Bezeichnung20.left, trainer::kHeaderOneSubtrahend);
         EXPECT_EQ(form.Bild3.left, trainer::kSheetParked);
-        EXPECT_FALSE(f.windows.quitCalled);
+        EXPECT_FALSE(f.windows.ended());
     }
     EXPECT_EQ(errors(), static_cast<long long>(kNavigationKeys.size()));
     EXPECT_EQ(f.dialogs.count("Minuskolonne"), 0) << "Alt+E asked nothing";
@@ -107,7 +106,8 @@ TEST_F(Keyboard, WithNoCellSelectedNoNavigationKeyIsAnError) {
 }
 
 TEST_F(Keyboard, TabSelectsExactlyWhatAClickSelects) {
-    TrainerOnFakes clicked;
+    TrainerOnHost clicked;
+    clicked.start();
     clicked.showSubtraction(532, 174);
     struct Cell {
         int code;
@@ -130,7 +130,7 @@ TEST_F(Keyboard, TabSelectsExactlyWhatAClickSelects) {
         EXPECT_EQ(form.tasten.top, clicked.form.tasten.top);
         // The right digit ends the selection; the next Tab goes on from there.
         press(form.tastenzahl[0]);
-        clicked.form.Form_KeyDown(clicked.form.tastenzahl[0]);
+        clicked.press(clicked.form.tastenzahl[0]);
     }
     EXPECT_EQ(f.dialogs.count("Minusaufgabe"), 1) << "solved by keys alone";
     EXPECT_EQ(points(), 5);
@@ -227,20 +227,21 @@ TEST_F(Keyboard, TheBoardBehindTheSheetCannotBeChosen) {
 
 TEST_F(Keyboard, EnterTakesTheNoticeInFront) {
     press(kEnter);
-    EXPECT_TRUE(f.windows.calls.empty()) << "no notice, nothing happens";
+    EXPECT_TRUE(shownAndHidden().empty()) << "no notice, nothing happens";
 
     form.Bezeichnung26.visible = true;
     form.Bezeichnung28.visible = true;
     press(kEnter);
     EXPECT_FALSE(form.Bezeichnung28.visible);
     EXPECT_TRUE(form.Bezeichnung26.visible);
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:Form2", "show:memo"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:Form2", "show:memo"}));
 
-    f.windows.calls.clear();
+    f.press(form.memo.get(), kEsc);  // back to the trainer
+    f.backend.calls.clear();
     press(kEnter);
     EXPECT_FALSE(form.Bezeichnung26.visible);
     EXPECT_EQ(f.dialogs.count("Zahlfange"), 1);
-    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"hide:Form2", "show:Form4"}));
+    EXPECT_EQ(shownAndHidden(), (std::vector<std::string>{"hide:Form2", "show:Form4"}));
 }
 
 TEST_F(Keyboard, EnterTakesNoNoticeTheSheetCovers) {
@@ -248,7 +249,7 @@ TEST_F(Keyboard, EnterTakesNoNoticeTheSheetCovers) {
     form.Bezeichnung26.visible = true;
     press(kEnter);
     EXPECT_TRUE(form.Bezeichnung26.visible);
-    EXPECT_TRUE(f.windows.calls.empty());
+    EXPECT_TRUE(shownAndHidden().empty());
 }
 
 TEST_F(Keyboard, AltWithALetterClicksTheTopRowButtons) {
@@ -261,11 +262,11 @@ TEST_F(Keyboard, AltWithALetterClicksTheTopRowButtons) {
     press('L', kAlt);
     EXPECT_EQ(form.Bild6.top, trainer::kGapPanelShown);
     press('I', kAlt);
-    EXPECT_EQ(f.windows.calls.back(), "show:ZOBLABEL");
+    EXPECT_EQ(shownAndHidden().back(), "show:ZOBLABEL");
     f.dialogs.answers.push_back(rt::Answer::No);
     press('E', kAlt);
     EXPECT_EQ(f.dialogs.count("Minuskolonne"), 1);
-    EXPECT_FALSE(f.windows.quitCalled);
+    EXPECT_FALSE(f.windows.ended());
     press('B', kAlt);
     EXPECT_EQ(form.Bild3.left, trainer::kSheetShown);
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/clock_random.h"
 #include "runtime/conversions.h"
 #include "trainer_fixture.h"
 
@@ -97,6 +96,7 @@ TEST_F(SubtractionGenerator, WritesAllNineDigitsAndEmptiesTheAnswerCells) {
 }
 
 TEST_F(SubtractionGenerator, ThrowsAwayADifferenceBelowTenAndDrawsAgainWithoutReseed) {
+    f.random.reseeds = 0;        // the start drew the first exercise
     queueSubtraction(503, 499);  // difference 4: rejected
     queueSubtraction(532, 174);
     form.minusaufgabe();
@@ -122,10 +122,9 @@ TEST_F(SubtractionGenerator, AcceptsAnyDrawWhenTheHeaderStandsElsewhere) {
 }
 
 TEST(SubtractionRanges, DifferencesStayWithinTheirLayoutsRange) {
-    fakes::Fakes f;
-    rt::ClockMixedRandom random(f.clock);
-    rt::Services services{f.dialogs, f.printer, f.clipboard, random, f.clock, f.windows};
-    trainer::Form2 form(services);
+    trainer_test::TrainerOnHost t(20240611);
+    t.start();
+    trainer::Form2& form = t.form;
     for (bool two : {false, true}) {
         two ? form.Befehl20_Click() : form.Befehl21_Click();
         int lowest = 1000, highest = -1;

@@ -1,11 +1,16 @@
 #pragma once
-// The trainer window on fake services, with helpers to lay a chosen exercise on
-// the board through the random source. Every trainer test uses it, as a gtest
-// fixture (TrainerTest) or as a plain object where a test wants several windows.
+// The trainer window as the program has it: on the real form host over a
+// back-end that shows nothing, with scripted services, started as main() starts
+// it. Every window test that needs the trainer uses it: the trainer's own, the
+// games', the worksheet's and the info window's, as a gtest fixture (TrainerTest)
+// or as a plain object where a test wants several trainers.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "fakes/fakes.h"
 #include "runtime/conversions.h"
@@ -13,9 +18,24 @@
 
 namespace trainer_test {
 
-struct TrainerOnFakes {
+struct TrainerOnHost {
+    // Draws from the scripted random source; with a seed, from the program's own
+    // random source started at that seed.
+    explicit TrainerOnHost(std::optional<std::uint64_t> seed = std::nullopt) : f(seed) {}
+
     fakes::Fakes f;
-    trainer::Form2 form{f.services};
+    rt::Services& services = f.services;
+    trainer::Form2 form{services};
+
+    // Shows the trainer as main() does: its first activation lays out the first
+    // exercise (532 - 174 from the scripted random source, which is then back
+    // where it began). What the start asked of the windows is forgotten.
+    void start() {
+        if (f.scripted)
+            queueSubtraction(532, 174);
+        f.windows.show(form);
+        f.backend.calls.clear();
+    }
 
     // Queues the draws that make minuend a, subtrahend b and top row c.
     void queueSubtraction(int a, int b, int c = 999) { fakes::queueSubtraction(f.random, a, b, c); }
@@ -25,6 +45,11 @@ struct TrainerOnFakes {
         queueSubtraction(a, b, c);
         form.minusaufgabe();
     }
+
+    // A key the child presses on the trainer.
+    void press(int code, int shift = 0) { f.press(form, code, shift); }
+    // The windows shown and hidden since the journal was last cleared, in order.
+    std::vector<std::string> shownAndHidden() const { return f.backend.callsOf({"show", "hide"}); }
 
     const rt::CommandButton& digit(int d) { return *form.ziffern()[static_cast<std::size_t>(d)]; }
     // Gap cell n, 1 to 13.
@@ -48,6 +73,10 @@ struct TrainerOnFakes {
     }
 };
 
-class TrainerTest : public ::testing::Test, protected TrainerOnFakes {};
+// The trainer started, as the program starts it.
+class TrainerTest : public ::testing::Test, protected TrainerOnHost {
+  protected:
+    TrainerTest() { start(); }
+};
 
 }  // namespace trainer_test

@@ -10,24 +10,28 @@ using trainer_test::TrainerTest;
 
 class TrainerWindow : public TrainerTest {};
 
-TEST_F(TrainerWindow, StartsInTheOneSubtrahendLayoutWithNothingOnTheBoard) {
-    EXPECT_EQ(form.caption, "Minuskolonne");
-    EXPECT_EQ(form.width, 7845);
-    EXPECT_EQ(form.height, 5685);
-    EXPECT_EQ(form.Bezeichnung20.left, trainer::kHeaderOneSubtrahend);
-    EXPECT_EQ(form.Bezeichnung20.caption, "H  Z  E");
-    EXPECT_FALSE(form.Bezeichnung21.visible);
-    EXPECT_EQ(form.Bild6.top, trainer::kGapPanelParked);
-    EXPECT_EQ(form.Bild1.top, trainer::kRocketStart);
-    EXPECT_FALSE(form.Bezeichnung26.visible);
-    EXPECT_FALSE(form.Bezeichnung28.visible);
-    EXPECT_TRUE(form.Liste1.empty());
-    EXPECT_TRUE(boardMarkerParked());
-    EXPECT_TRUE(panelMarkerParked());
+TEST_F(TrainerWindow, IsMadeInTheOneSubtrahendLayoutWithNothingOnTheBoard) {
+    trainer::Form2 made(services);
+    EXPECT_EQ(made.caption, "Minuskolonne");
+    EXPECT_EQ(made.width, 7845);
+    EXPECT_EQ(made.height, 5685);
+    EXPECT_EQ(made.Bezeichnung20.left, trainer::kHeaderOneSubtrahend);
+    EXPECT_EQ(made.Bezeichnung20.caption, "H  Z  E");
+    EXPECT_FALSE(made.Bezeichnung21.visible);
+    EXPECT_EQ(made.Bild6.top, trainer::kGapPanelParked);
+    EXPECT_EQ(made.Bild1.top, trainer::kRocketStart);
+    EXPECT_FALSE(made.Bezeichnung26.visible);
+    EXPECT_FALSE(made.Bezeichnung28.visible);
+    EXPECT_TRUE(made.Liste1.empty());
+    EXPECT_EQ(made.tasten.left, trainer::kMarkerParkedLeft);
+    EXPECT_EQ(made.tasten.top, trainer::kMarkerParkedTop);
+    EXPECT_EQ(made.ltasten.left, trainer::kPanelMarkerParkedLeft);
+    EXPECT_EQ(made.ltasten.top, trainer::kPanelMarkerParkedTop);
     for (int d = 0; d <= 9; ++d) {
-        EXPECT_EQ(digit(d).caption, std::to_string(d));
-        EXPECT_EQ(digit(d).left, 960 + 600 * d);
-        EXPECT_TRUE(digit(d).dragOnPress);
+        const rt::CommandButton& button = *made.ziffern()[static_cast<std::size_t>(d)];
+        EXPECT_EQ(button.caption, std::to_string(d));
+        EXPECT_EQ(button.left, 960 + 600 * d);
+        EXPECT_TRUE(button.dragOnPress);
     }
 }
 
@@ -43,19 +47,21 @@ TEST_F(TrainerWindow, KeepsEveryHiddenFieldOutOfSight) {
     }
 }
 
-TEST_F(TrainerWindow, ActivationCentresTheWindowAndBuildsANewExercise) {
-    form.left = 15;
-    form.top = 15;
-    queueSubtraction(532, 174);
-    form.Form_Activate();
-    const int outerWidth = form.width + f.windows.frameW;
-    const int outerHeight = form.height + f.windows.frameH;
-    EXPECT_EQ(form.left, (f.windows.screenW - outerWidth) / 2);
-    EXPECT_EQ(form.top, (f.windows.screenH - outerHeight) / 2);
+TEST_F(TrainerWindow, EveryActivationCentresTheWindowAndBuildsANewExercise) {
+    const int centredLeft = (f.windows.screenWidth() - f.windows.outerWidth(form)) / 2;
+    const int centredTop = (f.windows.screenHeight() - f.windows.outerHeight(form)) / 2;
+    EXPECT_EQ(form.left, centredLeft) << "shown at the start";
+    EXPECT_EQ(form.top, centredTop);
     EXPECT_EQ(form.Liste1[0], " 532");
 
     form.Bezeichnung12_DragDrop(digit(5));
-    form.Form_Activate();  // back from another window: a new exercise, the points stay
+    form.left = 15;  // dragged away
+    form.top = 15;
+    queueSubtraction(987, 123);
+    f.returnTo(form);  // back from another window: a new exercise, the points stay
+    EXPECT_EQ(form.left, centredLeft);
+    EXPECT_EQ(form.top, centredTop);
+    EXPECT_EQ(form.Liste1[0], " 987");
     EXPECT_EQ(form.Bezeichnung12.caption, "");
     EXPECT_EQ(shownPoints(), "1");
 }
@@ -73,11 +79,10 @@ TEST_F(TrainerWindow, NoKeepsEverythingAsItWasFromTheButtonAndFromTheCloseBox) {
     form.Bezeichnung12_Click();
 
     form.Befehl1_Click();  // the fake answers No
-    bool cancel = false;
-    form.Form_Unload(cancel);
+    EXPECT_FALSE(f.windows.closeRequested(form)) << "the close box is cancelled";
 
-    EXPECT_TRUE(cancel);
-    EXPECT_FALSE(f.windows.quitCalled);
+    EXPECT_FALSE(f.windows.ended());
+    EXPECT_TRUE(f.windows.isShown(form));
     EXPECT_EQ(f.dialogs.count("Minuskolonne"), 2);
     EXPECT_EQ(form.Liste1[0], " 532");
     EXPECT_EQ(form.Bezeichnung13.caption, "8");
@@ -85,16 +90,20 @@ TEST_F(TrainerWindow, NoKeepsEverythingAsItWasFromTheButtonAndFromTheCloseBox) {
     EXPECT_EQ(form.tasten.left, 4200);
 }
 
-TEST_F(TrainerWindow, YesEndsTheProgramFromTheButtonAndFromTheCloseBox) {
-    f.dialogs.answers = {rt::Answer::Yes};
-    form.Befehl1_Click();
-    EXPECT_TRUE(f.windows.quitCalled);
-
-    f.windows.quitCalled = false;
-    f.dialogs.answers = {rt::Answer::Yes};
-    bool cancel = false;
-    form.Form_Unload(cancel);
-    EXPECT_TRUE(f.windows.quitCalled);
+TEST(TrainerQuit, YesEndsTheProgramFromTheButtonAndFromTheCloseBox) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Ende");
+        trainer_test::TrainerOnHost t;
+        t.start();
+        t.f.dialogs.answers = {rt::Answer::Yes};
+        if (closeBox)
+            t.f.windows.closeRequested(t.form);
+        else
+            t.form.Befehl1_Click();
+        EXPECT_EQ(t.f.dialogs.count("Minuskolonne"), 1);
+        EXPECT_TRUE(t.f.windows.ended());
+        EXPECT_TRUE(t.f.windows.shown().empty());
+    }
 }
 
 TEST_F(TrainerWindow, HelpShowsFourLinesEachEndingInALineBreak) {

@@ -1,23 +1,14 @@
 #pragma once
 // A small window with one control of each kind and handlers that record what
-// reached them, rendered by the real renderer with the real Qt services.
+// reached them: the form host's tests run it on the headless back-end, the Qt
+// back-end's tests through the real renderer.
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/form.h"
-#include "runtime/host/form_host.h"
 #include "runtime/make_controls.h"
-#include "runtime/qt/form_renderer.h"
-#include "runtime/qt/form_window.h"
-#include "runtime/qt/qt_dialogs.h"
 
 namespace demo {
 
@@ -41,17 +32,24 @@ class DemoForm : public rt::Form {
         inner.container = &box;
         list.lines = {"eins", "zwei"};
         tick.onTimer = [this] { ++ticks; };
+        bar.onChange = [this] { changes.push_back(bar.value); };
+        bar.onScroll = [this] { scrolls.push_back(bar.value); };
         // The marker is listed before the cell it covers: picture boxes stand
         // in front of labels whatever the order.
         addControls({&back, &marker, &cell, &plain, &digit, &ok, &box, &inner, &line, &list, &check,
                      &bar, &tick, &parked});
     }
 
-    void Form_Load() override { journal.push_back("load"); }
+    void Form_Load() override {
+        journal.push_back("load");
+        if (whenLoaded)
+            whenLoaded();
+    }
     void Form_Activate() override { journal.push_back("activate"); }
     // A top-row digit is written into the cell, as the trainer writes a typed digit.
-    void Form_KeyDown(int keyCode, int /*shift*/ = 0) override {
+    void Form_KeyDown(int keyCode, int shift = 0) override {
         keys.push_back(keyCode);
+        shifts.push_back(shift);
         if (whenKey)
             whenKey(keyCode);
         if (keyCode >= 48 && keyCode <= 57)
@@ -85,68 +83,16 @@ class DemoForm : public rt::Form {
     rt::Label parked = rt::makeLabel("parked", 9000, 6000, 495, 495, 12, 0, 0xFFFFFF, "5");
 
     std::vector<std::string> journal;
-    std::vector<int> keys;
+    // Every key with the masks of Shift, Ctrl and Alt held with it.
+    std::vector<int> keys, shifts;
+    // The bar's value at each change, and at each step while its thumb is dragged.
+    std::vector<int> changes, scrolls;
+    // Runs at the load, after it is recorded.
+    std::function<void()> whenLoaded;
     // Runs on every key the form gets, after it is recorded.
     std::function<void(int)> whenKey;
     int ticks = 0;
     bool keepOpen = false;
-};
-
-// The renderer and the window services around one demo form.
-struct Rendered {
-    rtqt::FormRenderer renderer;
-    rt::FormHost& windows = renderer.host();
-    rtqt::QtDialogs dialogs{renderer};
-    DemoForm form;
-
-    rtqt::FormWindow& window() { return *renderer.windowOf(form); }
-    QWidget* widget(const rt::Control& control) { return window().widgetOf(control); }
-};
-
-// Lets the calls already queued (deferred drops, deletions) run.
-inline void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// Runs the event loop until the condition holds. The limit is far beyond any
-// machine's slowness: reaching it means the event never came.
-inline bool waitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 30000);
-}
-
-// Acts on the next modal box from inside its event loop, as soon as it is open.
-inline void whenBoxOpens(std::function<void(QWidget& box)> act) {
-    auto* watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, [watch, act] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        watch->stop();
-        watch->deleteLater();
-        act(*box);
-    });
-    watch->start(0);
-}
-
-// Counts the ticks of a timer of the given interval, as a yardstick for how long
-// another timer has had to tick.
-class Yardstick {
-  public:
-    explicit Yardstick(int interval) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { ++ticks_; });
-        timer_.start(interval);
-    }
-    // Runs the event loop until this yardstick has ticked n more times.
-    bool waitTicks(int n) {
-        const int until = ticks_ + n;
-        return waitFor([this, until] { return ticks_ >= until; });
-    }
-
-  private:
-    QTimer timer_;
-    int ticks_ = 0;
 };
 
 }  // namespace demo
