@@ -10,6 +10,7 @@
 #include "runtime/qt/accessible_roles.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/key_codes.h"
+#include "runtime/qt/key_repeats.h"
 #include "runtime/qt/own_look.h"
 #include "runtime/qt/qt_canvas.h"
 #include "runtime/qt/x11_frame.h"
@@ -26,7 +27,14 @@ class KeyPreview : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The keys of every window, the boxes' among them, so that a repeat is known
+        // by the release just before it wherever that went.
+        const bool repeat = repeats_.repeats(*key);
+        if (!press)
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         auto* window = dynamic_cast<FormWindow*>(widget->window());
@@ -37,14 +45,14 @@ class KeyPreview : public QObject {
         QWidget* firstReceiver = window->focusWidget() ? window->focusWidget() : window;
         if (widget != firstReceiver)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
         renderer_.host().keyPressed(window->form(), keyCodeFor(key->key(), key->modifiers()),
-                                    key->isAutoRepeat(), shiftMaskFor(key->modifiers()));
+                                    repeat, shiftMaskFor(key->modifiers()));
         return false;
     }
 
   private:
     FormRenderer& renderer_;
+    KeyRepeats repeats_;
 };
 
 }  // namespace
