@@ -19,6 +19,9 @@
 #include "runtime/services.h"
 
 namespace rt {
+inline void PrintTo(const Point& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 // Lets a test failure show which box was seen.
 inline void PrintTo(const MessageBox& box, std::ostream* out) {
     *out << "{\"" << box.prompt << "\", \"" << box.title << "\", buttons "
@@ -234,6 +237,13 @@ struct Fakes : ScriptedServices {
         windows.load(elsewhere_);
         windows.windowActivated(elsewhere_);
         windows.windowActivated(form);
+    }
+    // The child drags the window to the screen's top left corner, goes to
+    // another window and comes back: where the form stands then (twips).
+    rt::Point placeAfterDragAndReturn(rt::Form& form) {
+        windows.windowMoved(form, 1, 2);
+        returnTo(form);
+        return {form.left, form.top};
     }
 
   private:

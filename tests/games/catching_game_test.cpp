@@ -260,15 +260,10 @@ TEST_F(CatchingGame, EveryGameStartsAfreshAndOnlyTheSpeedCarriesOver) {
 
 TEST_F(CatchingGame, EveryActivationCentresTheWindow) {
     games::Form4& game = startCatching();
-    const int centredLeft = (f.windows.screenWidth() - f.windows.outerWidth(game)) / 2;
-    const int centredTop = (f.windows.screenHeight() - f.windows.outerHeight(game)) / 2;
-    EXPECT_EQ(game.left, centredLeft) << "shown";
-    EXPECT_EQ(game.top, centredTop);
-    game.left = 15;  // dragged away
-    game.top = 30;
-    f.returnTo(game);
-    EXPECT_EQ(game.left, centredLeft);
-    EXPECT_EQ(game.top, centredTop);
+    const rt::Point centred{(f.windows.screenWidth() - f.windows.outerWidth(game)) / 2,
+                            (f.windows.screenHeight() - f.windows.outerHeight(game)) / 2};
+    EXPECT_EQ((rt::Point{game.left, game.top}), centred) << "shown";
+    EXPECT_EQ(f.placeAfterDragAndReturn(game), centred);
 }
 
 TEST_F(CatchingGame, TheControlsTellAScreenReaderWhatTheyAre) {

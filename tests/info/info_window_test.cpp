@@ -58,15 +58,10 @@ TEST_F(InfoWindow, IsMadeWithItsControlsAndTheSwitchTicked) {
 }
 
 TEST_F(InfoWindow, EveryActivationPlacesItCentredAcrossAtAQuarterOfTheFreeHeight) {
-    const int expectedLeft = (f.windows.screenWidth() - f.windows.outerWidth(form)) / 2;
-    const int expectedTop = (f.windows.screenHeight() - f.windows.outerHeight(form)) / 4;
-    EXPECT_EQ(form.left, expectedLeft);
-    EXPECT_EQ(form.top, expectedTop);
-    form.left = 15;  // dragged away
-    form.top = 9000;
-    f.returnTo(form);
-    EXPECT_EQ(form.left, expectedLeft);
-    EXPECT_EQ(form.top, expectedTop);
+    const rt::Point placed{(f.windows.screenWidth() - f.windows.outerWidth(form)) / 2,
+                           (f.windows.screenHeight() - f.windows.outerHeight(form)) / 4};
+    EXPECT_EQ((rt::Point{form.left, form.top}), placed) << "shown";
+    EXPECT_EQ(f.placeAfterDragAndReturn(form), placed);
 }
 
 TEST_F(InfoWindow, TheNoticesAreFilledOnActivation) {

@@ -64,46 +64,42 @@ std::string classBody(const std::string& code, const std::string& className) {
     return code.substr(start, i - 1 - start);
 }
 
-// The class's members one by one: a declaration ends at its semicolon, an inline
-// member function at the brace that closes its body.
-std::vector<std::string> memberDeclarations(const std::string& body) {
-    std::vector<std::string> declarations;
+// The text cut at each separator outside any bracket (the separator dropped);
+// where blocks end parts, also after each brace that closes a block.
+std::vector<std::string> cutOutsideBrackets(const std::string& text, char separator,
+                                            bool blocksEndParts) {
+    std::vector<std::string> parts;
     std::string current;
     int depth = 0;
-    for (char c : body) {
+    for (char c : text) {
         if (opens(c))
             ++depth;
         if (closes(c))
             --depth;
-        if (depth == 0 && c == ';') {
-            declarations.push_back(current);
+        if (depth == 0 && c == separator) {
+            parts.push_back(current);
             current.clear();
             continue;
         }
         current += c;
-        if (depth == 0 && c == '}') {
-            declarations.push_back(current);
+        if (blocksEndParts && depth == 0 && c == '}') {
+            parts.push_back(current);
             current.clear();
         }
     }
-    return declarations;
+    parts.push_back(current);
+    return parts;
+}
+
+// The class's members one by one: a declaration ends at its semicolon, an inline
+// member function at the brace that closes its body.
+std::vector<std::string> memberDeclarations(const std::string& body) {
+    return cutOutsideBrackets(body, ';', true);
 }
 
 // The parts of a declaration that a comma outside any bracket separates.
 std::vector<std::string> declarators(const std::string& list) {
-    std::vector<std::string> parts(1);
-    int depth = 0;
-    for (char c : list) {
-        if (opens(c))
-            ++depth;
-        if (closes(c))
-            --depth;
-        if (depth == 0 && c == ',')
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
+    return cutOutsideBrackets(list, ',', false);
 }
 
 }  // namespace

@@ -48,19 +48,15 @@ TEST_F(TrainerWindow, KeepsEveryHiddenFieldOutOfSight) {
 }
 
 TEST_F(TrainerWindow, EveryActivationCentresTheWindowAndBuildsANewExercise) {
-    const int centredLeft = (f.windows.screenWidth() - f.windows.outerWidth(form)) / 2;
-    const int centredTop = (f.windows.screenHeight() - f.windows.outerHeight(form)) / 2;
-    EXPECT_EQ(form.left, centredLeft) << "shown at the start";
-    EXPECT_EQ(form.top, centredTop);
+    const rt::Point centred{(f.windows.screenWidth() - f.windows.outerWidth(form)) / 2,
+                            (f.windows.screenHeight() - f.windows.outerHeight(form)) / 2};
+    EXPECT_EQ((rt::Point{form.left, form.top}), centred) << "shown at the start";
     EXPECT_EQ(form.Liste1[0], " 532");
 
     form.Bezeichnung12_DragDrop(digit(5));
-    form.left = 15;  // dragged away
-    form.top = 15;
     queueSubtraction(987, 123);
-    f.returnTo(form);  // back from another window: a new exercise, the points stay
-    EXPECT_EQ(form.left, centredLeft);
-    EXPECT_EQ(form.top, centredTop);
+    // Back from another window: a new exercise, the points stay.
+    EXPECT_EQ(f.placeAfterDragAndReturn(form), centred);
     EXPECT_EQ(form.Liste1[0], " 987");
     EXPECT_EQ(form.Bezeichnung12.caption, "");
     EXPECT_EQ(shownPoints(), "1");
