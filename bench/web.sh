@@ -2,7 +2,8 @@
 # Not a test: measures the browser version in headless Chromium and prints the
 # figures. Transfer size (gzip) of everything the first visit loads; the
 # trainer's first painted frame (median of 20 cold loads, each in a fresh context
-# of one browser, in turn with a page of one line for comparison); a dropped digit
+# of one browser, in turn with a page of one line for comparison), and the same in
+# Firefox ESR and WebKitGTK (bench/web_engine_loads.mjs); a dropped digit
 # from pointer-up to the painted frame; the catching game's tick; the WASM memory;
 # CPU while idle. Writes
 # screenshots at 1024 x 768 (touch) and 1920 x 1080 to bench/out/.

@@ -5,6 +5,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from '../scripts/serve-web.mjs';
 import {difference, drag, digit, cell, box, click} from '../tests/web/browser.mjs';
+import {ENGINES, coldLoads as coldLoadsIn} from './web_engine_loads.mjs';
 
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -66,7 +67,6 @@ async function coldLoads(count, urls) {
 }
 
 const [loads, floorLoads] = await coldLoads(20, [url, floor.url]);
-floor.server.close();
 const summary = (key, of = loads) => {
   const all = of.map((l) => l[key]);
   return `${median(all).toFixed(1)} ms (all: ${[...all].sort((a, b) => a - b).map((t) => t.toFixed(0)).join(' ')})`;
@@ -77,6 +77,26 @@ console.log(`  the program compiled and ready to run, median: ${summary('ready')
 console.log(`  first contentful paint (the browser's record, after the compositor), median: ${summary('contentful')}`);
 console.log(`  a page of one line, loaded in turn with it: painted ${summary('painted', floorLoads)};`
     + ` first contentful paint ${summary('contentful', floorLoads)}`);
+
+// The same frame in the other engines a child meets, each load with nothing
+// cached and no service worker; the ratio to the page of one line says what the
+// program adds to what any page costs in that engine on this machine.
+const ratio = (mine, floors) => (median(mine.map((l) => l.painted)) / median(floors.map((l) => l.painted))).toFixed(2);
+console.log('first painted frame per engine, median of 20 cold loads: the trainer, the page of one line, their ratio');
+console.log(`  Chromium (headless), the loads above: ${median(loads.map((l) => l.painted)).toFixed(1)} ms,`
+    + ` ${median(floorLoads.map((l) => l.painted)).toFixed(1)} ms, ${ratio(loads, floorLoads)}`);
+// The engine's own record of the first contentful paint, where it keeps one.
+const contentful = (of) => of[0].contentful === null ? 'not recorded by this engine' : summary('contentful', of);
+for (const engine of ENGINES) {
+  const [mine, floors] = await coldLoadsIn(engine.launch, 20, [url, floor.url]);
+  console.log(`  ${engine.name}: ${median(mine.map((l) => l.painted)).toFixed(1)} ms,`
+      + ` ${median(floors.map((l) => l.painted)).toFixed(1)} ms, ${ratio(mine, floors)}`);
+  console.log(`    the trainer: painted ${summary('painted', mine)}; its frame began ${summary('frame', mine)};`
+      + ` program ready ${summary('ready', mine)}; first contentful paint ${contentful(mine)};`
+      + ` the program's file fetched ${[...new Set(mine.map((l) => l.wasmFetches))].join(' or ')} times a load`);
+  console.log(`    the page of one line: painted ${summary('painted', floors)}; first contentful paint ${contentful(floors)}`);
+}
+floor.server.close();
 
 const {context, page} = await fresh();
 await page.goto(url);
@@ -131,7 +151,7 @@ await page.waitForFunction(() => window.gameTimer, null, {timeout: 20000});
 const ticks = await page.evaluate(async () => {
   const handler = [];
   // A digit that jumps onto the cross is caught; the last catch opens a box.
-  for (let i = 0; i < 1000 && !Minus.modal; ++i) {
+  for (let i = 0; i < 1000 && !Minus.program.modal; ++i) {
     const t0 = performance.now();
     Module._minus_tick(window.gameTimer);
     handler.push(performance.now() - t0);
@@ -139,7 +159,7 @@ const ticks = await page.evaluate(async () => {
   // With the repaint: a frame callback before the tick and one after it frame
   // the page's repaint of the canvas.
   const withPaint = [];
-  for (let i = 0; i < 50 && !Minus.modal; ++i) {
+  for (let i = 0; i < 50 && !Minus.program.modal; ++i) {
     let before = 0;
     requestAnimationFrame(() => { before = performance.now(); });
     const t0 = performance.now();
