@@ -3,13 +3,12 @@ import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
 import {mkdtempSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {serve} from '../scripts/serve-web.mjs';
-import {difference, drag, digit, cell, box, click} from '../tests/web/browser.mjs';
+import {difference, drag, digit, cell, box, click, serveSite, FLAGS} from '../tests/web/browser.mjs';
 import {ENGINES, coldLoads as coldLoadsIn} from './web_engine_loads.mjs';
 
-const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-const {server, url} = await serve(process.env.MINUS_SITE, 0);
+// Served by nginx, as a host serves it.
+const server = await serveSite(process.env.MINUS_SITE);
+const url = server.url;
 const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
 async function fresh(viewport = {width: 1024, height: 768}, hasTouch = true) {
@@ -28,7 +27,7 @@ performance.mark('minus-runtime-ready');
 requestAnimationFrame(() => { performance.mark('minus-first-frame');
   setTimeout(() => performance.mark('minus-first-frame-painted')); });
 </script></body></html>`);
-const floor = await serve(floorSite, 0);
+const floor = await serveSite(floorSite);
 
 // Cold loads: each in a context of its own, so nothing is cached and no service
 // worker is there, in one browser started beforehand (its own start is not the
@@ -96,7 +95,7 @@ for (const engine of ENGINES) {
       + ` the program's file fetched ${[...new Set(mine.map((l) => l.wasmFetches))].join(' or ')} times a load`);
   console.log(`    the page of one line: painted ${summary('painted', floors)}; first contentful paint ${contentful(floors)}`);
 }
-floor.server.close();
+await floor.stop();
 
 const {context, page} = await fresh();
 await page.goto(url);
@@ -191,5 +190,5 @@ await big.page.goto(url);
 await big.page.waitForSelector('.window:not([hidden]) .ctl.button.drag');
 await big.page.screenshot({path: 'bench/out/web-1920x1080.png'});
 await big.context.close();
-server.close();
+await server.stop();
 console.log('screenshots: bench/out/web-1024x768-touch.png bench/out/web-1920x1080.png');

@@ -21,10 +21,10 @@ export function sealSite(site) {
   const program = `minuskolonne_web.${sha256(readFileSync(join(site, programs[0]))).slice(0, 16)}.wasm`;
   renameSync(join(site, programs[0]), join(site, program));
   const pagePath = join(site, 'index.html');
-  // Only the preload link: the scripts in the page are allowed by their hashes.
-  const link = new RegExp(`(<link rel="preload" href=")${PROGRAM.source}"`);
+  // Only where the page names it: the scripts in the page are allowed by their hashes.
+  const link = new RegExp(`(<meta name="minus-program" content=")${PROGRAM.source}"`);
   const page = readFileSync(pagePath, 'utf8');
-  if (!link.test(page)) throw new Error('index.html names no program in its preload link');
+  if (!link.test(page)) throw new Error('index.html does not name its program');
   writeFileSync(pagePath, page.replace(link, `$1${program}"`));
 
   const files = filesIn(site).filter((f) => f !== 'sw.js').sort();

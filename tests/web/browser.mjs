@@ -11,8 +11,12 @@ import {join} from 'node:path';
 // Every wait ends: a box nobody closes fails the test instead of hanging it.
 export const WAIT = {timeout: 15000};
 
-const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+// Debian's Chromium, with nothing of its own leaving the machine: it still asks
+// Google for component updates and account cookies despite the first flags, so
+// their addresses are bent to the discard port of the loopback address.
+export const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--component-updater=url-source=http://127.0.0.1:9/', '--gaia-url=http://127.0.0.1:9/'];
 
 export function builtSite() {
   const site = process.env.MINUS_SITE;

@@ -59,7 +59,7 @@ async function visit(context, url) {
       .catch((e) => { throw new Error(`${url}: ${e.message}\n${errors.join('\n')}`); });
   const seen = await page.evaluate(() => ({
     build: Number((document.querySelector('meta[name=minus-build]') || {}).content),
-    named: document.querySelector('link[rel=preload][as=fetch]').getAttribute('href'),
+    named: document.querySelector('meta[name=minus-program]').content,
     fetched: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.wasm'))
         .map((e) => new URL(e.name).pathname.split('/').pop()),
   }));

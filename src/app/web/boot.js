@@ -3,12 +3,22 @@
 'use strict';
 
 // The program's file is named after its content, and the build writes that name
-// into the page's preload link: this page runs exactly the program it was built
-// with, whatever version a cache or a half-finished publish holds beside it.
-const PROGRAM = document.querySelector('link[rel=preload][as=fetch]').getAttribute('href');
+// into the page: this page runs exactly the program it was built with, whatever
+// version a cache or a half-finished publish holds beside it.
+const PROGRAM = document.querySelector('meta[name=minus-program]').content;
 
 var Module = {
-  locateFile: (path) => path.endsWith('.wasm') ? PROGRAM : path,
+  locateFile: (path) => (path.endsWith('.wasm') ? PROGRAM : path),
+  // Compiled while it arrives, from the request the page's head made
+  // (fetch-program.js); as a whole where a server names it otherwise than wasm.
+  instantiateWasm(imports, done) {
+    minusProgram
+      .then((response) => WebAssembly.instantiateStreaming(response.clone(), imports)
+        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+      .then((made) => done(made.instance, made.module))
+      .catch((e) => console.error('Minuskolonne konnte nicht geladen werden:', e.message));
+    return {};
+  },
   printErr: (text) => console.warn(text),
   // For bench/web.sh: when the program's code is compiled and ready to run.
   onRuntimeInitialized: () => performance.mark('minus-runtime-ready'),

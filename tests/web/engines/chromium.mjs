@@ -7,15 +7,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {LibraryPage} from './library_page.mjs';
 import {startSink} from './sink.mjs';
+import {FLAGS} from '../browser.mjs';
 
-const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-
-// Debian's Chromium still asks Google for component updates and for the account
-// cookies despite the flags above (the sink saw update.googleapis.com and
-// accounts.google.com); their addresses are bent to the discard port of the
-// loopback address, where nothing answers.
-const NO_GOOGLE = ['--component-updater=url-source=http://127.0.0.1:9/', '--gaia-url=http://127.0.0.1:9/'];
 
 export async function launch({viewport = {width: 1024, height: 768}} = {}) {
   const sink = await startSink();
@@ -23,7 +16,7 @@ export async function launch({viewport = {width: 1024, height: 768}} = {}) {
   // Chromium never sends loopback addresses through a proxy.
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.MINUS_CHROMIUM || '/usr/bin/chromium',
-    headless: true, args: [...FLAGS, ...NO_GOOGLE, `--proxy-server=${sink.url}`], viewport,
+    headless: true, args: [...FLAGS, `--proxy-server=${sink.url}`], viewport,
   }).catch(async (e) => {
     await sink.stop();
     rmSync(profile, {recursive: true, force: true});

@@ -54,6 +54,8 @@ Minus.boxes = (() => {
       Minus.program.enterModal();
       d.showModal();
       if (box$.focusFirst) box$.focusFirst.focus();
+      // A preset text is selected, so that typing replaces it.
+      if (box$.focusFirst && box$.focusFirst.select) box$.focusFirst.select();
     });
   }
 
@@ -160,7 +162,6 @@ Minus.boxes = (() => {
       e.preventDefault();
       answer(null);
     });
-    input.addEventListener('focus', () => input.select(), {once: true});
     box$.focusFirst = input;
     box$.defaultButton = ok;
   }
