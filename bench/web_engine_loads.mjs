@@ -18,18 +18,26 @@ function marks() {
   const names = ['minus-runtime-ready', 'minus-first-frame', 'minus-first-frame-painted'];
   const paints = PerformanceObserver.supportedEntryTypes.includes('paint');
   if (paints) names.push('first-contentful-paint');
-  const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
+  const at = (name) => performance.getEntriesByName(name)[0]?.startTime;
   return new Promise((done, fail) => {
     const look = () => {
       if (names.every((n) => at(n) !== undefined)) {
-        done({ready: at(names[0]), frame: at(names[1]), painted: at(names[2]),
+        done({
+          ready: at(names[0]),
+          frame: at(names[1]),
+          painted: at(names[2]),
           contentful: paints ? at('first-contentful-paint') : null,
-          wasmFetches: performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.wasm')).length});
+          wasmFetches: performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.wasm'))
+            .length,
+        });
       }
     };
     new PerformanceObserver(look).observe({entryTypes: paints ? ['mark', 'paint'] : ['mark']});
     look();
-    setTimeout(() => fail(new Error('marks missing after 30 s: ' + names.filter((n) => at(n) === undefined))), 30000);
+    setTimeout(
+      () => fail(new Error(`marks missing after 30 s: ${names.filter((n) => at(n) === undefined)}`)),
+      30000,
+    );
   });
 }
 

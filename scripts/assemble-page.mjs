@@ -6,7 +6,7 @@
 // worker's template among them) leave the site.
 // Usage: node scripts/assemble-page.mjs SITE_DIR   (the inlined files are removed)
 import {createHash} from 'node:crypto';
-import {readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+import {readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 
 const site = process.argv[2];
@@ -41,11 +41,14 @@ let html = readFileSync(page, 'utf8')
 
 // 'self' gave the files; now their hashes name the very same code.
 html = html.replace(/(<meta http-equiv="Content-Security-Policy" content=")([^"]*)"/, (_, start, policy) => {
-  const directives = policy.split(';').map((d) => d.trim()).map((d) => {
-    const [name, ...sources] = d.split(/\s+/);
-    if (!(name in hashes)) return d;
-    return [name, ...sources.filter((s) => s !== "'self'"), ...hashes[name]].join(' ');
-  });
+  const directives = policy
+    .split(';')
+    .map((d) => d.trim())
+    .map((d) => {
+      const [name, ...sources] = d.split(/\s+/);
+      if (!(name in hashes)) return d;
+      return [name, ...sources.filter((s) => s !== "'self'"), ...hashes[name]].join(' ');
+    });
   return `${start}${directives.join('; ')}"`;
 });
 for (const [name, list] of Object.entries(hashes)) {
@@ -55,5 +58,6 @@ writeFileSync(page, html);
 for (const file of inlined) rmSync(join(site, file));
 // Folders that held only scripts written into the page go too.
 for (const folder of [...new Set(inlined.map(dirname))].sort().reverse()) {
-  if (folder !== '.' && readdirSync(join(site, folder)).length === 0) rmSync(join(site, folder), {recursive: true});
+  if (folder !== '.' && readdirSync(join(site, folder)).length === 0)
+    rmSync(join(site, folder), {recursive: true});
 }

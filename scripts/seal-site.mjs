@@ -3,7 +3,7 @@
 // file and the SHA-256 of its content, and a version that changes with any of them.
 // Usage: node scripts/seal-site.mjs SITE_DIR   (also imported: sealSite(dir))
 import {createHash} from 'node:crypto';
-import {readFileSync, readdirSync, renameSync, writeFileSync} from 'node:fs';
+import {readdirSync, readFileSync, renameSync, writeFileSync} from 'node:fs';
 import {join, relative} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -12,7 +12,8 @@ const sha256 = (data) => createHash('sha256').update(data).digest('hex');
 
 function filesIn(dir, root = dir) {
   return readdirSync(dir, {withFileTypes: true}).flatMap((e) =>
-    e.isDirectory() ? filesIn(join(dir, e.name), root) : [relative(root, join(dir, e.name))]);
+    e.isDirectory() ? filesIn(join(dir, e.name), root) : [relative(root, join(dir, e.name))],
+  );
 }
 
 export function sealSite(site) {
@@ -27,12 +28,15 @@ export function sealSite(site) {
   if (!link.test(page)) throw new Error('index.html does not name its program');
   writeFileSync(pagePath, page.replace(link, `$1${program}"`));
 
-  const files = filesIn(site).filter((f) => f !== 'sw.js').sort();
+  const files = filesIn(site)
+    .filter((f) => f !== 'sw.js')
+    .sort();
   const sums = Object.fromEntries(files.map((f) => [f, sha256(readFileSync(join(site, f)))]));
-  const version = 'minuskolonne-' + sha256(JSON.stringify(sums)).slice(0, 16);
+  const version = `minuskolonne-${sha256(JSON.stringify(sums)).slice(0, 16)}`;
   const template = readFileSync(new URL('../src/app/web/sw.js', import.meta.url), 'utf8');
-  const worker = template.replace('@VERSION@', version)
-      .replace('{@FILES@}', JSON.stringify(sums, null, 1).replace(/\n\s*/g, ' '));
+  const worker = template
+    .replace('@VERSION@', version)
+    .replace('{/* @FILES@ */}', JSON.stringify(sums, null, 1).replace(/\n\s*/g, ' '));
   writeFileSync(join(site, 'sw.js'), worker);
   return {version, program};
 }

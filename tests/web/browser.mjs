@@ -1,12 +1,13 @@
 // What every browser test shares: the site served by nginx on a free loopback
 // port, as a static host serves it, Debian's Chromium driven by Playwright, and
 // the moves of a child at the page.
-import {chromium} from 'playwright-core';
+
 import {spawn} from 'node:child_process';
 import {mkdtempSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {chromium} from 'playwright-core';
 
 // Every wait ends: a box nobody closes fails the test instead of hanging it.
 export const WAIT = {timeout: 15000};
@@ -14,9 +15,17 @@ export const WAIT = {timeout: 15000};
 // Debian's Chromium, with nothing of its own leaving the machine: it still asks
 // Google for component updates and account cookies despite the first flags, so
 // their addresses are bent to the discard port of the loopback address.
-export const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--component-updater=url-source=http://127.0.0.1:9/', '--gaia-url=http://127.0.0.1:9/'];
+export const FLAGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--component-updater=url-source=http://127.0.0.1:9/',
+  '--gaia-url=http://127.0.0.1:9/',
+];
 
 export function builtSite() {
   const site = process.env.MINUS_SITE;
@@ -26,10 +35,12 @@ export function builtSite() {
 
 function freePort() {
   return new Promise((ok, fail) => {
-    const probe = createServer().once('error', fail).listen(0, '127.0.0.1', () => {
-      const {port} = probe.address();
-      probe.close(() => ok(port));
-    });
+    const probe = createServer()
+      .once('error', fail)
+      .listen(0, '127.0.0.1', () => {
+        const {port} = probe.address();
+        probe.close(() => ok(port));
+      });
   });
 }
 
@@ -44,38 +55,46 @@ export async function serveSite(site, {maxAge = 600, school = false} = {}) {
     const args = [site, '--port', String(port), ...(school ? ['--school'] : ['--max-age', String(maxAge)])];
     const server = spawn(script, args, {stdio: ['ignore', 'ignore', 'pipe']});
     let messages = '';
-    server.stderr.on('data', (d) => { messages += d; });
+    server.stderr.on('data', (d) => {
+      messages += d;
+    });
     const exited = new Promise((done) => server.once('exit', done));
     const url = `http://127.0.0.1:${port}${school ? '/mathe/minus/' : '/'}`;
     const answered = await Promise.race([exited.then(() => false), untilAnswered(url)]);
     if (answered) {
-      return {url, async stop() {
-        server.kill('SIGTERM');
-        await exited;
-      }};
+      return {
+        url,
+        async stop() {
+          server.kill('SIGTERM');
+          await exited;
+        },
+      };
     }
     // Another process took the port in between: try another one.
     if (attempt < 3 && /Address already in use/.test(messages)) continue;
     server.kill('SIGTERM');
-    throw new Error('nginx did not serve the site: ' + messages);
+    throw new Error(`nginx did not serve the site: ${messages}`);
   }
 }
 
 // Asks until the server answers, for at most 15 s.
 async function untilAnswered(url) {
-  for (const end = Date.now() + WAIT.timeout; Date.now() < end;) {
+  for (const end = Date.now() + WAIT.timeout; Date.now() < end; ) {
     const answer = await fetch(url).catch(() => null);
-    if (answer && answer.ok) return true;
+    if (answer?.ok) return true;
     await new Promise((next) => setTimeout(next, 50));
   }
-  throw new Error('no answer from ' + url);
+  throw new Error(`no answer from ${url}`);
 }
 
 // Debian's Chromium without a profile, for tests that need contexts of their own
 // (a phone's or a tablet's screen each).
 export function launchChromium() {
-  return chromium.launch({executablePath: process.env.MINUS_CHROMIUM || '/usr/bin/chromium',
-    headless: true, args: FLAGS});
+  return chromium.launch({
+    executablePath: process.env.MINUS_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: FLAGS,
+  });
 }
 
 export async function start() {
@@ -84,13 +103,20 @@ export async function start() {
   const userDataDir = mkdtempSync(join(tmpdir(), 'minus-chromium-'));
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: process.env.MINUS_CHROMIUM || '/usr/bin/chromium',
-    headless: true, args: FLAGS, viewport: {width: 1024, height: 768}, hasTouch: true,
+    headless: true,
+    args: FLAGS,
+    viewport: {width: 1024, height: 768},
+    hasTouch: true,
   });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: url});
-  return {url, context, async stop() {
-    await context.close();
-    await server.stop();
-  }};
+  return {
+    url,
+    context,
+    async stop() {
+      await context.close();
+      await server.stop();
+    },
+  };
 }
 
 // A fresh page on the trainer; page and console errors are collected. In a
@@ -99,8 +125,10 @@ export async function openTrainer(env, {viewport, context = env.context} = {}) {
   const page = await context.newPage();
   if (viewport) await page.setViewportSize(viewport);
   const errors = [];
-  page.on('pageerror', (e) => errors.push('page: ' + e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
+  page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console: ${m.text()}`);
+  });
   await page.goto(env.url);
   await page.waitForSelector(shown('.ctl.button.drag'), WAIT);
   return {page, errors};
@@ -114,7 +142,7 @@ export const digit = (d) => shown(`.ctl.button.drag >> text="${d}"`);
 
 async function centre(page, selector) {
   const box = await page.locator(selector).first().boundingBox(WAIT);
-  if (!box) throw new Error('not on screen: ' + selector);
+  if (!box) throw new Error(`not on screen: ${selector}`);
   return {x: box.x + box.width / 2, y: box.y + box.height / 2};
 }
 
@@ -123,7 +151,7 @@ export async function drag(page, from, to, pointer = 'mouse') {
   const a = await centre(page, from);
   const b = await centre(page, to);
   const steps = 6;
-  const at = (i) => ({x: a.x + (b.x - a.x) * i / steps, y: a.y + (b.y - a.y) * i / steps});
+  const at = (i) => ({x: a.x + ((b.x - a.x) * i) / steps, y: a.y + ((b.y - a.y) * i) / steps});
   if (pointer === 'mouse') {
     await page.mouse.move(a.x, a.y);
     await page.mouse.down();
@@ -134,14 +162,22 @@ export async function drag(page, from, to, pointer = 'mouse') {
   const cdp = await page.context().newCDPSession(page);
   try {
     if (pointer === 'touch') {
-      const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
-          {type, touchPoints: p ? [{x: p.x, y: p.y, id: 1}] : []});
+      const touch = (type, p) =>
+        cdp.send('Input.dispatchTouchEvent', {type, touchPoints: p ? [{x: p.x, y: p.y, id: 1}] : []});
       await touch('touchStart', a);
       for (let i = 1; i <= steps; ++i) await touch('touchMove', at(i));
       await touch('touchEnd');
     } else {
-      const pen = (type, p, buttons) => cdp.send('Input.dispatchMouseEvent',
-          {type, x: p.x, y: p.y, button: 'left', buttons, clickCount: 1, pointerType: 'pen'});
+      const pen = (type, p, buttons) =>
+        cdp.send('Input.dispatchMouseEvent', {
+          type,
+          x: p.x,
+          y: p.y,
+          button: 'left',
+          buttons,
+          clickCount: 1,
+          pointerType: 'pen',
+        });
       await pen('mousePressed', a, 1);
       for (let i = 1; i <= steps; ++i) await pen('mouseMoved', at(i), 1);
       await pen('mouseReleased', b, 0);
@@ -153,7 +189,7 @@ export async function drag(page, from, to, pointer = 'mouse') {
 
 // A screenshot to look at, when MINUS_SHOTS names a folder for them.
 export async function shoot(page, name) {
-  if (process.env.MINUS_SHOTS) await page.screenshot({path: join(process.env.MINUS_SHOTS, name + '.png')});
+  if (process.env.MINUS_SHOTS) await page.screenshot({path: join(process.env.MINUS_SHOTS, `${name}.png`)});
 }
 
 // A short tap with a finger.
@@ -172,7 +208,7 @@ export async function box(page) {
     title: await d.locator('h2').innerText(),
     text: await d.locator('p, label').first().innerText(),
     buttons: await d.locator('button').allInnerTexts(),
-    focused: await page.evaluate(() => document.activeElement && document.activeElement.innerText),
+    focused: await page.evaluate(() => document.activeElement?.innerText),
     async answer(name) {
       await d.getByRole('button', {name, exact: true}).click();
       await d.waitFor({state: 'detached', ...WAIT});
@@ -198,15 +234,19 @@ export async function click(page, selector) {
 // The difference of the exercise on the board, read as a child reads it.
 export async function difference(page) {
   return page.evaluate(() => {
-    const seen = (role) => [...document.querySelectorAll(
-        `.window:not([hidden]) .ctl[aria-description="${role}"]`)].find((e) => e.checkVisibility());
-    const row = (name) => Number(['Hunderter', 'Zehner', 'Einer']
-        .map((place) => (seen(`${name}, ${place}`) || {textContent: ''}).textContent.trim() || '0')
-        .join(''));
+    const seen = (role) =>
+      [...document.querySelectorAll(`.window:not([hidden]) .ctl[aria-description="${role}"]`)].find((e) =>
+        e.checkVisibility(),
+      );
+    const row = (name) =>
+      Number(
+        ['Hunderter', 'Zehner', 'Einer']
+          .map((place) => (seen(`${name}, ${place}`) || {textContent: ''}).textContent.trim() || '0')
+          .join(''),
+      );
     // The column header covers the top row while one number is taken away.
     const oneSubtrahend = Boolean(seen('Stellen: Hunderter, Zehner, Einer'));
-    return oneSubtrahend ? row('Zahl') - row('Subtrahend')
-                         : row('Minuend') - row('Zahl') - row('Subtrahend');
+    return oneSubtrahend ? row('Zahl') - row('Subtrahend') : row('Minuend') - row('Zahl') - row('Subtrahend');
   });
 }
 
@@ -214,14 +254,19 @@ export const PLACES = ['Einer', 'Zehner', 'Hunderter'];
 
 // Waits until the shown cell of that role holds the text.
 export function cellShows(page, role, text) {
-  return page.waitForFunction(([role, text]) => [...document.querySelectorAll(
-      `.window:not([hidden]) [aria-description="${role}"]`)]
-      .some((e) => e.checkVisibility() && e.textContent === text), [role, text], WAIT);
+  return page.waitForFunction(
+    ([role, text]) =>
+      [...document.querySelectorAll(`.window:not([hidden]) [aria-description="${role}"]`)].some(
+        (e) => e.checkVisibility() && e.textContent === text,
+      ),
+    [role, text],
+    WAIT,
+  );
 }
 
 // Waits until the selection marker stands on a cell.
 export function markerShown(page) {
-  return page.locator(shown('[aria-label="Markierung"]') + ' >> visible=true').waitFor(WAIT);
+  return page.locator(`${shown('[aria-label="Markierung"]')} >> visible=true`).waitFor(WAIT);
 }
 
 // Solves the exercise on the board by dragging its difference digits into place.
@@ -229,7 +274,7 @@ export async function solve(page, pointer = 'mouse') {
   const d = await difference(page);
   const digits = String(d).split('').reverse();
   for (let i = 0; i < digits.length; ++i) {
-    await drag(page, digit(digits[i]), cell('Ergebnis, ' + PLACES[i]), pointer);
+    await drag(page, digit(digits[i]), cell(`Ergebnis, ${PLACES[i]}`), pointer);
   }
 }
 
@@ -237,10 +282,11 @@ export async function solve(page, pointer = 'mouse') {
 export async function gapBoard(page) {
   return page.evaluate(() => {
     const panel = document.querySelector('.window:not([hidden]) [aria-label="Lückenaufgabe"]');
-    const row = (name) => ['Hunderter', 'Zehner', 'Einer'].map((place) => {
-      const t = panel.querySelector(`[aria-description="${name}, ${place}"]`).textContent;
-      return t === '' ? null : Number(t);
-    });
+    const row = (name) =>
+      ['Hunderter', 'Zehner', 'Einer'].map((place) => {
+        const t = panel.querySelector(`[aria-description="${name}, ${place}"]`).textContent;
+        return t === '' ? null : Number(t);
+      });
     return {Minuend: row('Minuend'), Subtrahend: row('Subtrahend'), Ergebnis: row('Ergebnis')};
   });
 }
@@ -250,13 +296,18 @@ export async function gapBoard(page) {
 export function solveGaps(board) {
   const gaps = [];
   for (const name of Object.keys(board)) {
-    board[name].forEach((d, i) => { if (d === null) gaps.push({name, place: i}); });
+    board[name].forEach((d, i) => {
+      if (d === null) gaps.push({name, place: i});
+    });
   }
   const value = (digits) => digits.reduce((n, d) => n * 10 + d, 0);
   for (let n = 0; n < 10 ** gaps.length; ++n) {
     const filled = structuredClone(board);
-    gaps.forEach((g, i) => { g.digit = Math.floor(n / 10 ** i) % 10; filled[g.name][g.place] = g.digit; });
+    gaps.forEach((g, i) => {
+      g.digit = Math.floor(n / 10 ** i) % 10;
+      filled[g.name][g.place] = g.digit;
+    });
     if (value(filled.Subtrahend) + value(filled.Ergebnis) === value(filled.Minuend)) return gaps;
   }
-  throw new Error('no digits fill the gaps of ' + JSON.stringify(board));
+  throw new Error(`no digits fill the gaps of ${JSON.stringify(board)}`);
 }

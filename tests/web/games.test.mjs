@@ -1,14 +1,32 @@
 // Both reward games in the browser, reached as a child reaches them: the trainer
 // played until both notices wait, the memory game played to its end, then the
 // catching game on its canvas caught to the last digit, and back each time.
-import {test, before, after} from 'node:test';
+
 import assert from 'node:assert/strict';
-import {start, openTrainer, box, click, tap, counters, difference, cell, shown, markerShown, shoot, PLACES, WAIT}
-  from './browser.mjs';
+import {after, before, test} from 'node:test';
+import {
+  box,
+  cell,
+  click,
+  counters,
+  difference,
+  markerShown,
+  openTrainer,
+  PLACES,
+  shoot,
+  shown,
+  start,
+  tap,
+  WAIT,
+} from './browser.mjs';
 
 let env;
-before(async () => { env = await start(); });
-after(async () => { await env.stop(); });
+before(async () => {
+  env = await start();
+});
+after(async () => {
+  await env.stop();
+});
 
 const NOTICE = shown('[aria-description="Belohnung, zum Spielen anklicken"] >> visible=true');
 const windowShown = (caption) => `.window:not([hidden]):has(.caption:text-is("${caption}"))`;
@@ -16,12 +34,14 @@ const windowShown = (caption) => `.window:not([hidden]):has(.caption:text-is("${
 // The board's difference typed in, digit by digit, into clicked cells; then the
 // box that announces the solved exercise is answered.
 async function solveByKeys(page) {
-  const digits = String(await difference(page)).split('').reverse();
+  const digits = String(await difference(page))
+    .split('')
+    .reverse();
   for (let i = 0; i < digits.length; ++i) {
     const before = (await counters(page)).hiddenPoints;
-    await click(page, cell('Ergebnis, ' + PLACES[i]));
+    await click(page, cell(`Ergebnis, ${PLACES[i]}`));
     await markerShown(page);
-    await page.keyboard.press('Digit' + digits[i]);
+    await page.keyboard.press(`Digit${digits[i]}`);
     if (i + 1 < digits.length) {
       await page.waitForFunction((b) => Minus.test.counters().hiddenPoints !== b, before, WAIT);
     }
@@ -31,16 +51,18 @@ async function solveByKeys(page) {
   await b.answer('OK');
 }
 
-const cardsOf = (page) => page.locator(windowShown('Memory') + ' [aria-description$="zum Umdrehen anklicken"]');
+const cardsOf = (page) =>
+  page.locator(`${windowShown('Memory')} [aria-description$="zum Umdrehen anklicken"]`);
 
 // Walks the focus frame onto a card with the arrow keys and turns it.
 async function turnByKeys(page, card, key) {
-  const inFocus = () => card.evaluate((e) => {
-    const f = document.activeElement;
-    if (!f || !f.matches('[aria-description$="zum Umdrehen anklicken"]')) return null;
-    const [a, b] = [f.getBoundingClientRect(), e.getBoundingClientRect()];
-    return {dx: Math.round(b.x - a.x), dy: Math.round(b.y - a.y)};
-  });
+  const inFocus = () =>
+    card.evaluate((e) => {
+      const f = document.activeElement;
+      if (!f?.matches('[aria-description$="zum Umdrehen anklicken"]')) return null;
+      const [a, b] = [f.getBoundingClientRect(), e.getBoundingClientRect()];
+      return {dx: Math.round(b.x - a.x), dy: Math.round(b.y - a.y)};
+    });
   for (let step = 0; step < 40; ++step) {
     const at = await inFocus();
     if (at && at.dx === 0 && at.dy === 0) {
@@ -48,8 +70,17 @@ async function turnByKeys(page, card, key) {
       return;
     }
     // Before the first arrow the focus is on no card: any move puts it on one.
-    const arrow = !at ? (step % 2 ? 'ArrowLeft' : 'ArrowRight')
-        : at.dx ? (at.dx > 0 ? 'ArrowRight' : 'ArrowLeft') : (at.dy > 0 ? 'ArrowDown' : 'ArrowUp');
+    const arrow = !at
+      ? step % 2
+        ? 'ArrowLeft'
+        : 'ArrowRight'
+      : at.dx
+        ? at.dx > 0
+          ? 'ArrowRight'
+          : 'ArrowLeft'
+        : at.dy > 0
+          ? 'ArrowDown'
+          : 'ArrowUp';
     await page.keyboard.press(arrow);
   }
   throw new Error('the arrow keys did not reach the card');
@@ -61,7 +92,7 @@ async function playMemory(page) {
   const cards = cardsOf(page);
   assert.equal(await cards.count(), 18);
   const card = (n) => cards.nth(n - 1);
-  const seen = new Map();  // card -> what it showed
+  const seen = new Map(); // card -> what it showed
   const found = new Set();
   let turns = 0;
   const turn = async (n) => {
@@ -96,8 +127,10 @@ async function playMemory(page) {
       last = [first, second];
       if (found.size < 18) {
         // A found pair is blue and italic.
-        const style = await card(first).evaluate((e) => [getComputedStyle(e).fontStyle,
-          getComputedStyle(e).backgroundColor]);
+        const style = await card(first).evaluate((e) => [
+          getComputedStyle(e).fontStyle,
+          getComputedStyle(e).backgroundColor,
+        ]);
         assert.deepEqual(style, ['italic', 'rgb(0, 0, 255)']);
       }
     }
@@ -108,8 +141,12 @@ async function playMemory(page) {
 // Steers the cross onto the next digit until all ten are caught. The first moves
 // are taps on the arrows, the rest arrow keys.
 async function playCatching(page) {
-  const arrows = {ArrowLeft: 'Pfeil nach links', ArrowRight: 'Pfeil nach rechts',
-    ArrowUp: 'Pfeil nach oben', ArrowDown: 'Pfeil nach unten'};
+  const arrows = {
+    ArrowLeft: 'Pfeil nach links',
+    ArrowRight: 'Pfeil nach rechts',
+    ArrowUp: 'Pfeil nach oben',
+    ArrowDown: 'Pfeil nach unten',
+  };
   let moves = 0;
   for (;;) {
     if (await page.locator('dialog[open]').count()) return moves;
@@ -121,26 +158,32 @@ async function playCatching(page) {
     if (moves < 4) await tap(page, shown(`[aria-label="${arrows[key]}"]`));
     else await page.keyboard.press(key);
     ++moves;
-    await page.waitForFunction((b) => document.querySelector('dialog[open]') ||
-        JSON.stringify(Minus.test.catchField()) !== b, before, WAIT);
+    await page.waitForFunction(
+      (b) => document.querySelector('dialog[open]') || JSON.stringify(Minus.test.catchField()) !== b,
+      before,
+      WAIT,
+    );
   }
 }
 
 // The cover (alpha) of each canvas pixel of a cell of the field, row by row.
 async function cellCover(page, col, row) {
-  return page.evaluate(([c, r]) => {
-    const canvas = document.querySelector('.window:not([hidden]) canvas.drawing');
-    const k = canvas.width / parseFloat(canvas.style.width);
-    // 14 points to a cell, 4/3 pixel to the point.
-    const side = Math.floor(14 * 4 / 3 * k);
-    const at = (n) => Math.floor(n * 14 * 4 / 3 * k);
-    const data = canvas.getContext('2d').getImageData(at(c), at(r), side, side).data;
-    const rows = [];
-    for (let y = 0; y < side; ++y) {
-      rows.push([...Array(side).keys()].map((x) => data[(y * side + x) * 4 + 3]));
-    }
-    return rows;
-  }, [col, row]);
+  return page.evaluate(
+    ([c, r]) => {
+      const canvas = document.querySelector('.window:not([hidden]) canvas.drawing');
+      const k = canvas.width / parseFloat(canvas.style.width);
+      // 14 points to a cell, 4/3 pixel to the point.
+      const side = Math.floor(((14 * 4) / 3) * k);
+      const at = (n) => Math.floor(((n * 14 * 4) / 3) * k);
+      const data = canvas.getContext('2d').getImageData(at(c), at(r), side, side).data;
+      const rows = [];
+      for (let y = 0; y < side; ++y) {
+        rows.push([...Array(side).keys()].map((x) => data[(y * side + x) * 4 + 3]));
+      }
+      return rows;
+    },
+    [col, row],
+  );
 }
 
 // A pixel shows ink from a tenth of cover on: the canvas smooths glyph edges,
@@ -156,12 +199,15 @@ async function cellInk(page, col, row) {
 // The cell as text, '#' for ink: what a failed look at the canvas saw.
 async function cellPicture(page, col, row) {
   return (await cellCover(page, col, row))
-      .map((line) => line.map((a) => a > INK ? '#' : a ? ',' : '.').join('')).join('\n');
+    .map((line) => line.map((a) => (a > INK ? '#' : a ? ',' : '.')).join(''))
+    .join('\n');
 }
 
 const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
 
-test('both rewards: the memory game to its end, the catching game to the last digit', {timeout: 240000}, async () => {
+test('both rewards: the memory game to its end, the catching game to the last digit', {
+  timeout: 240000,
+}, async () => {
   const {page, errors} = await openTrainer(env);
   // The rocket reaches the moon with the 19th solved exercise; by then or soon
   // after, the points pass 50.
@@ -180,10 +226,13 @@ test('both rewards: the memory game to its end, the catching game to the last di
   await click(page, NOTICE);
   await page.locator(windowShown('Memory')).waitFor(WAIT);
   assert.equal(await page.locator('.window:not([hidden])').count(), 1, 'the trainer is hidden');
-  for (const size of await cardsOf(page).evaluateAll((cs) => cs.map((e) => {
-    const r = e.getBoundingClientRect();
-    return Math.min(r.width, r.height);
-  }))) assert.ok(size >= 44, `a card too small for a finger: ${size}`);
+  for (const size of await cardsOf(page).evaluateAll((cs) =>
+    cs.map((e) => {
+      const r = e.getBoundingClientRect();
+      return Math.min(r.width, r.height);
+    }),
+  ))
+    assert.ok(size >= 44, `a card too small for a finger: ${size}`);
   const last = await playMemory(page);
   const won = await box(page);
   assert.deepEqual([won.title, won.text, won.buttons], ['Memory', 'Prima, du hast es geschafft!', ['OK']]);
@@ -199,7 +248,10 @@ test('both rewards: the memory game to its end, the catching game to the last di
   assert.equal(await page.locator(NOTICE).count(), 1);
   await tap(page, NOTICE);
   const hello = await box(page);
-  assert.deepEqual([hello.title, hello.text, hello.buttons], ['Zahlfange', 'Es folgt jetzt eine Belohnung.', ['OK']]);
+  assert.deepEqual(
+    [hello.title, hello.text, hello.buttons],
+    ['Zahlfange', 'Es folgt jetzt eine Belohnung.', ['OK']],
+  );
   await hello.answer('OK');
   await page.locator(windowShown('Zahlfange')).waitFor(WAIT);
   for (const name of ['links', 'rechts', 'oben', 'unten']) {
@@ -208,14 +260,18 @@ test('both rewards: the memory game to its end, the catching game to the last di
   }
   // The focus starts on "ENDE" and Tab goes on to the arrows, each framed
   // while it has the focus.
-  const focused = () => page.evaluate(() => {
-    const c = document.activeElement.closest('.ctl');
-    return c && (c.getAttribute('aria-label') || c.textContent);
-  });
+  const focused = () =>
+    page.evaluate(() => {
+      const c = document.activeElement.closest('.ctl');
+      return c && (c.getAttribute('aria-label') || c.textContent);
+    });
   assert.equal(await focused(), 'ENDE');
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'Pfeil nach links');
-  assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement, '::after').borderTopWidth), '2px');
+  assert.equal(
+    await page.evaluate(() => getComputedStyle(document.activeElement, '::after').borderTopWidth),
+    '2px',
+  );
   await page.keyboard.press('Shift+Tab');
   assert.equal(await focused(), 'ENDE');
   let field = await page.evaluate(() => Minus.test.catchField());
@@ -226,7 +282,7 @@ test('both rewards: the memory game to its end, the catching game to the last di
   await page.keyboard.press('ArrowLeft');
   await page.waitForFunction(() => Minus.test.catchField().cross[0] === 13, null, WAIT);
   await frame(page);
-  assert.ok(await cellInk(page, 13, 9) > 0, 'the cross is drawn');
+  assert.ok((await cellInk(page, 13, 9)) > 0, 'the cross is drawn');
   await page.keyboard.press('ArrowLeft');
   await page.waitForFunction(() => Minus.test.catchField().cross[0] === 12, null, WAIT);
   await frame(page);
@@ -234,37 +290,49 @@ test('both rewards: the memory game to its end, the catching game to the last di
   if (!field.cells.some(([col, row]) => col === 13 && row === 9)) {
     assert.equal(await cellInk(page, 13, 9), 0, 'no ghost pixels where the cross was');
   }
-  assert.ok(await cellInk(page, 12, 9) > 0);
+  assert.ok((await cellInk(page, 12, 9)) > 0);
 
   // The speed bar is a scroll bar, as on the desktop. Focused (Tab reaches it),
   // an arrow key moves the cross and the bar; a click on its track moves one
   // step however far from the thumb, and so does its end arrow.
   const bar = shown('.ctl.scroll[aria-label="Tempo"]');
-  const speedIs = (value) => page.waitForFunction((v) => Number(document.querySelector(
-      '.window:not([hidden]) .ctl.scroll[aria-label="Tempo"]').getAttribute('aria-valuenow')) === v, value, WAIT);
+  const speedIs = (value) =>
+    page.waitForFunction(
+      (v) =>
+        Number(
+          document
+            .querySelector('.window:not([hidden]) .ctl.scroll[aria-label="Tempo"]')
+            .getAttribute('aria-valuenow'),
+        ) === v,
+      value,
+      WAIT,
+    );
   await speedIs(7);
-  for (let i = 0; i < 8 && await focused() !== 'Tempo'; ++i) await page.keyboard.press('Tab');
+  for (let i = 0; i < 8 && (await focused()) !== 'Tempo'; ++i) await page.keyboard.press('Tab');
   assert.equal(await focused(), 'Tempo');
   await page.keyboard.press('ArrowLeft');
   await speedIs(6);
   await page.waitForFunction(() => Minus.test.catchField().cross[0] === 11, null, WAIT);
-  const track = await page.locator(bar + ' .track').boundingBox(WAIT);
+  const track = await page.locator(`${bar} .track`).boundingBox(WAIT);
   await page.mouse.click(track.x + track.width - 2, track.y + track.height / 2);
   await speedIs(7);
   // The fastest pace by the arrow at the bar's left end, then two ticks: the
   // digits drawn by the first are wiped by the second, and where they stood
   // nothing is left.
   for (let v = 6; v >= 1; --v) {
-    await click(page, bar + ' .arrow.less');
+    await click(page, `${bar} .arrow.less`);
     await speedIs(v);
   }
-  await click(page, bar + ' .arrow.less');
+  await click(page, `${bar} .arrow.less`);
   await speedIs(1);
   await shoot(page, 'catching-game');
   field = await page.evaluate(() => Minus.test.catchField());
   const tickSeen = async (before) => {
-    await page.waitForFunction((b) => JSON.stringify(Minus.test.catchField().cells) !== b,
-        JSON.stringify(before), {timeout: 20000});
+    await page.waitForFunction(
+      (b) => JSON.stringify(Minus.test.catchField().cells) !== b,
+      JSON.stringify(before),
+      {timeout: 20000},
+    );
     await frame(page);
     return (await page.evaluate(() => Minus.test.catchField())).cells;
   };
@@ -275,29 +343,32 @@ test('both rewards: the memory game to its end, the catching game to the last di
     drawn = await tickSeen(field.cells);
     after = await tickSeen(drawn);
     field = await page.evaluate(() => Minus.test.catchField());
-    stillAfter = async () => JSON.stringify((await page.evaluate(() => Minus.test.catchField())).cells) ===
-        JSON.stringify(after);
+    stillAfter = async () =>
+      JSON.stringify((await page.evaluate(() => Minus.test.catchField())).cells) === JSON.stringify(after);
     if (JSON.stringify(field.cells) === JSON.stringify(after)) break;
   }
-  const taken = (col, row) => after.some(([c, r]) => c === col && r === row) ||
-      field.cross[0] === col && field.cross[1] === row;
+  const taken = (col, row) =>
+    after.some(([c, r]) => c === col && r === row) || (field.cross[0] === col && field.cross[1] === row);
   let wiped = 0;
   for (const [col, row] of drawn) {
     if (taken(col, row)) continue;
     const ink = await cellInk(page, col, row);
-    if (ink > 0 && !(await stillAfter())) break;  // a later tick drew there
+    if (ink > 0 && !(await stillAfter())) break; // a later tick drew there
     if (ink > 0) assert.fail(`a ghost of a digit at ${col},${row}:\n${await cellPicture(page, col, row)}`);
     ++wiped;
   }
   assert.ok(wiped > 0);
-  for (const [col, row] of after) assert.ok(await cellInk(page, col, row) > 0, `a digit at ${col},${row}`);
+  for (const [col, row] of after) assert.ok((await cellInk(page, col, row)) > 0, `a digit at ${col},${row}`);
 
   const moves = await playCatching(page);
   assert.ok(moves >= 10, 'ten digits need at least ten moves');
   const end = await box(page);
   // The box keeps the text's leading spaces, as the desktop shows them.
   assert.deepEqual([end.title, end.text, end.buttons], ['Zahlfange', '  Das Spiel ist beendet!', ['OK']]);
-  assert.equal(await page.locator(shown('[aria-description="Diese Zahl als Nächste fangen"]')).textContent(), '');
+  assert.equal(
+    await page.locator(shown('[aria-description="Diese Zahl als Nächste fangen"]')).textContent(),
+    '',
+  );
   await end.answer('OK');
   await page.locator(windowShown('Minuskolonne')).waitFor(WAIT);
   assert.equal(await page.locator('.window:not([hidden])').count(), 1);

@@ -1,19 +1,24 @@
 // The windows by keys alone in the browser, as on the desktop: Tab chooses the
 // next free cell, a typed digit fills it, and Alt with a button's underlined
 // letter clicks that button.
-import {test, before, after} from 'node:test';
+
 import assert from 'node:assert/strict';
-import {start, openTrainer, noBox, counters, difference, shown, cellShows, WAIT} from './browser.mjs';
+import {after, before, test} from 'node:test';
+import {cellShows, counters, difference, noBox, openTrainer, shown, start, WAIT} from './browser.mjs';
 
 let env;
-before(async () => { env = await start(); });
-after(async () => { await env.stop(); });
+before(async () => {
+  env = await start();
+});
+after(async () => {
+  await env.stop();
+});
 
 const T = {timeout: 60000};
 
 test('Tab chooses the ones cell and the typed digit is judged as a click would have it', T, async () => {
   const {page, errors} = await openTrainer(env);
-  const ones = String(await difference(page) % 10);
+  const ones = String((await difference(page)) % 10);
   await page.keyboard.press('Tab');
   await page.keyboard.press(ones);
   await cellShows(page, 'Ergebnis, Einer', ones);
@@ -31,7 +36,9 @@ test('buttons underline their Alt letter, and Alt with it clicks the button', T,
   assert.equal(await blatt.locator('u').innerText(), 'B');
   assert.equal(await blatt.getAttribute('aria-keyshortcuts'), 'Alt+B');
   await page.keyboard.press('Alt+b');
-  await page.locator(shown('.ctl.button[aria-label="Aufgaben drucken"]')).waitFor({state: 'visible', ...WAIT});
+  await page
+    .locator(shown('.ctl.button[aria-label="Aufgaben drucken"]'))
+    .waitFor({state: 'visible', ...WAIT});
   assert.ok(await noBox(page));
   assert.deepEqual(errors, []);
   await page.close();

@@ -1,13 +1,14 @@
 // A new version as a teacher publishes it, reaching a child who visited before:
 // the site served by nginx as a static host serves it, every file cacheable for
 // a day; and the site on a school's own server, under a path of its own.
-import {test, before, after} from 'node:test';
+
 import assert from 'node:assert/strict';
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, readdirSync, appendFileSync} from 'node:fs';
+import {appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {after, before, test} from 'node:test';
 import {sealSite} from '../../scripts/seal-site.mjs';
-import {serveSite, builtSite, launchChromium, WAIT} from './browser.mjs';
+import {builtSite, launchChromium, serveSite, WAIT} from './browser.mjs';
 
 const T = {timeout: 180000};
 const DAY = 86400;
@@ -26,17 +27,24 @@ after(async () => {
 // custom section holding n, so page and program both differ from every other
 // version's. Sealed as the build seals it.
 function version(n) {
-  const dir = join(scratch, 'v' + n);
+  const dir = join(scratch, `v${n}`);
   cpSync(builtSite(), dir, {recursive: true});
   const page = join(dir, 'index.html');
-  writeFileSync(page, readFileSync(page, 'utf8').replace('<meta charset="utf-8">',
-      `<meta charset="utf-8">\n<meta name="minus-build" content="${n}">`));
+  writeFileSync(
+    page,
+    readFileSync(page, 'utf8').replace(
+      '<meta charset="utf-8">',
+      `<meta charset="utf-8">\n<meta name="minus-build" content="${n}">`,
+    ),
+  );
   const program = readdirSync(dir).find((f) => f.endsWith('.wasm'));
   const name = Buffer.from('minus-build');
   const payload = Buffer.from(String(n));
   // A custom section: id 0, its size, then its name's length, name and payload.
-  appendFileSync(join(dir, program), Buffer.concat([
-    Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]));
+  appendFileSync(
+    join(dir, program),
+    Buffer.concat([Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]),
+  );
   return {n, dir, ...sealSite(dir)};
 }
 
@@ -53,15 +61,20 @@ async function visit(context, url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
   await page.goto(url);
-  await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT)
-      .catch((e) => { throw new Error(`${url}: ${e.message}\n${errors.join('\n')}`); });
+  await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT).catch((e) => {
+    throw new Error(`${url}: ${e.message}\n${errors.join('\n')}`);
+  });
   const seen = await page.evaluate(() => ({
-    build: Number((document.querySelector('meta[name=minus-build]') || {}).content),
+    build: Number(document.querySelector('meta[name=minus-build]')?.content),
     named: document.querySelector('meta[name=minus-program]').content,
-    fetched: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.wasm'))
-        .map((e) => new URL(e.name).pathname.split('/').pop()),
+    fetched: performance
+      .getEntriesByType('resource')
+      .filter((e) => e.name.endsWith('.wasm'))
+      .map((e) => new URL(e.name).pathname.split('/').pop()),
   }));
   assert.deepEqual(errors, []);
   return {page, ...seen};
@@ -70,18 +83,27 @@ async function visit(context, url) {
 // Waits until the service worker that keeps the version is the active one, with
 // none installing or waiting after it.
 function controlledBy(page, version) {
-  return page.evaluate(async ([version, timeout]) => {
-    const settled = async () => {
-      const reg = await navigator.serviceWorker.getRegistration();
-      return Boolean(reg && reg.active && reg.active.state === 'activated' && !reg.installing &&
-          !reg.waiting && navigator.serviceWorker.controller && (await caches.keys()).includes(version));
-    };
-    // Looked at again whenever a worker or the cache may have changed.
-    for (const end = Date.now() + timeout; !(await settled());) {
-      if (Date.now() > end) throw new Error('no service worker of ' + version + ' took over');
-      await new Promise((next) => setTimeout(next, 50));
-    }
-  }, [version, WAIT.timeout]);
+  return page.evaluate(
+    async ([version, timeout]) => {
+      const settled = async () => {
+        const reg = await navigator.serviceWorker.getRegistration();
+        return Boolean(
+          reg?.active &&
+            reg.active.state === 'activated' &&
+            !reg.installing &&
+            !reg.waiting &&
+            navigator.serviceWorker.controller &&
+            (await caches.keys()).includes(version),
+        );
+      };
+      // Looked at again whenever a worker or the cache may have changed.
+      for (const end = Date.now() + timeout; !(await settled()); ) {
+        if (Date.now() > end) throw new Error(`no service worker of ${version} took over`);
+        await new Promise((next) => setTimeout(next, 50));
+      }
+    },
+    [version, WAIT.timeout],
+  );
 }
 
 // Asks the server for a new service worker and says how its installation ended.
@@ -105,59 +127,67 @@ function assertWhole(seen, v) {
   assert.deepEqual(seen.fetched, [v.program], 'and runs it');
 }
 
-test('a new version reaches a returning child whole, by the visit after next; a half upload never mixes', T, async () => {
-  const [v1, v2, v3] = [1, 2, 3].map(version);
-  const served = join(scratch, 'served');
-  publish(v1, served);
-  let server = await serveSite(served, {maxAge: DAY});
-  const context = await browser.newContext();
-  try {
-    const first = await visit(context, server.url);
-    assertWhole(first, v1);
-    await controlledBy(first.page, v1.version);
-    await first.page.close();
+test(
+  'a new version reaches a returning child whole, by the visit after next; a half upload never mixes',
+  T,
+  async () => {
+    const [v1, v2, v3] = [1, 2, 3].map(version);
+    const served = join(scratch, 'served');
+    publish(v1, served);
+    let server = await serveSite(served, {maxAge: DAY});
+    const context = await browser.newContext();
+    try {
+      const first = await visit(context, server.url);
+      assertWhole(first, v1);
+      await controlledBy(first.page, v1.version);
+      await first.page.close();
 
-    // The browser's HTTP cache holds version 1 for a day; version 2 goes up.
-    publish(v2, served);
-    const second = await visit(context, server.url);
-    assertWhole(second, v1);
-    await controlledBy(second.page, v2.version);
-    await second.page.close();
-    const third = await visit(context, server.url);
-    assertWhole(third, v2);
+      // The browser's HTTP cache holds version 1 for a day; version 2 goes up.
+      publish(v2, served);
+      const second = await visit(context, server.url);
+      assertWhole(second, v1);
+      await controlledBy(second.page, v2.version);
+      await second.page.close();
+      const third = await visit(context, server.url);
+      assertWhole(third, v2);
 
-    // Version 3's service worker is up before the rest of it: nothing of it is
-    // installed, and version 2 stays whole.
-    publish(v3, served, 'sw.js');
-    assert.equal(await updateOutcome(third.page), 'redundant');
-    await third.page.close();
-    const halfway = await visit(context, server.url);
-    assertWhole(halfway, v2);
-    publish(v3, served);
-    assert.equal(await updateOutcome(halfway.page), 'activated');
-    await halfway.page.close();
-    assertWhole(await visit(context, server.url), v3);
+      // Version 3's service worker is up before the rest of it: nothing of it is
+      // installed, and version 2 stays whole.
+      publish(v3, served, 'sw.js');
+      assert.equal(await updateOutcome(third.page), 'redundant');
+      await third.page.close();
+      const halfway = await visit(context, server.url);
+      assertWhole(halfway, v2);
+      publish(v3, served);
+      assert.equal(await updateOutcome(halfway.page), 'activated');
+      await halfway.page.close();
+      assertWhole(await visit(context, server.url), v3);
 
-    // Offline, the child keeps the version they have.
-    const url = server.url;
-    await server.stop();
-    server = null;
-    assertWhole(await visit(context, url), v3);
-  } finally {
-    await context.close();
-    if (server) await server.stop();
-  }
-});
+      // Offline, the child keeps the version they have.
+      const url = server.url;
+      await server.stop();
+      server = null;
+      assertWhole(await visit(context, url), v3);
+    } finally {
+      await context.close();
+      if (server) await server.stop();
+    }
+  },
+);
 
-test('on a school\'s own nginx under /mathe/minus/ the page plays, and plays on offline', T, async () => {
+test("on a school's own nginx under /mathe/minus/ the page plays, and plays on offline", T, async () => {
   // The lines served through are the very lines the README gives a teacher.
   const lines = readFileSync(new URL('../../data/web/nginx-minuskolonne.conf', import.meta.url), 'utf8');
-  assert.ok(readFileSync(new URL('../../README.md', import.meta.url), 'utf8').includes(lines),
-      'the README gives the nginx lines that are tested');
+  assert.ok(
+    readFileSync(new URL('../../README.md', import.meta.url), 'utf8').includes(lines),
+    'the README gives the nginx lines that are tested',
+  );
   let server = await serveSite(builtSite(), {school: true});
   const context = await browser.newContext();
   try {
-    const headers = await (await fetch(server.url + readdirSync(builtSite()).find((f) => f.endsWith('.wasm')))).headers;
+    const headers = await (
+      await fetch(server.url + readdirSync(builtSite()).find((f) => f.endsWith('.wasm')))
+    ).headers;
     assert.equal(headers.get('content-type'), 'application/wasm');
     assert.match(headers.get('cache-control'), /immutable/);
     assert.equal((await fetch(server.url)).headers.get('cache-control'), 'no-cache');

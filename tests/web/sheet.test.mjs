@@ -1,12 +1,17 @@
 // The boxes of the trainer, the worksheet with its print page and clipboard
 // text, the print lock with its code word, and the info window.
-import {test, before, after} from 'node:test';
+
 import assert from 'node:assert/strict';
-import {start, openTrainer, box, noBox, click, button, shown, counters, WAIT} from './browser.mjs';
+import {after, before, test} from 'node:test';
+import {box, button, click, counters, noBox, openTrainer, shown, start, WAIT} from './browser.mjs';
 
 let env;
-before(async () => { env = await start(); });
-after(async () => { await env.stop(); });
+before(async () => {
+  env = await start();
+});
+after(async () => {
+  await env.stop();
+});
 
 const T = {timeout: 60000};
 // Buttons by their spoken name, which is their caption: the caption itself is
@@ -27,7 +32,7 @@ async function withPrintRecorded(page) {
 
 async function openSheet(page) {
   await click(page, button('Blatt'));
-  await page.locator(shown('[aria-label="Rechenblatt"]') + ' >> visible=true').waitFor(WAIT);
+  await page.locator(`${shown('[aria-label="Rechenblatt"]')} >> visible=true`).waitFor(WAIT);
 }
 
 test('help, and the end question with No as its safe answer', T, async () => {
@@ -70,8 +75,11 @@ test('the sheet goes to the clipboard with CR LF line ends', T, async () => {
   await click(page, button('Kopieren'));
   const b = await box(page);
   assert.equal(b.title, 'Zwischenablage');
-  assert.equal(b.text, 'Die Rechenaufgaben und die Lösungen wurden in die Ablage kopiert.\n' +
-      "(Beim Einfügen muss die Schriftart 'COURIER NEW' gesetzt werden!)");
+  assert.equal(
+    b.text,
+    'Die Rechenaufgaben und die Lösungen wurden in die Ablage kopiert.\n' +
+      "(Beim Einfügen muss die Schriftart 'COURIER NEW' gesetzt werden!)",
+  );
   await b.answer('OK');
   const text = await page.evaluate(() => navigator.clipboard.readText());
   const parts = text.split('\r\n');
@@ -95,8 +103,11 @@ test('a clipboard the browser refuses is not reported as filled', T, async () =>
   await click(page, button('Kopieren'));
   const b = await box(page);
   assert.equal(b.title, 'Zwischenablage');
-  assert.equal(b.text, 'Die Ablage hat den Text nicht angenommen: ' +
-      'Die Rechenaufgaben und die Lösungen wurden nicht kopiert.');
+  assert.equal(
+    b.text,
+    'Die Ablage hat den Text nicht angenommen: ' +
+      'Die Rechenaufgaben und die Lösungen wurden nicht kopiert.',
+  );
   assert.deepEqual(b.buttons, ['OK']);
   await b.answer('OK');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'vorher');
@@ -112,7 +123,10 @@ test('the print lock asks for the code word every time; the print page holds the
   const lines = await page.locator(shown('[aria-label="Rechenblatt"] .item')).allTextContents();
 
   // Cancel and a wrong word end silently.
-  for (const [word, answer] of [[null, 'Abbrechen'], ['Mqhxndzq', 'OK']]) {
+  for (const [word, answer] of [
+    [null, 'Abbrechen'],
+    ['Mqhxndzq', 'OK'],
+  ]) {
     await click(page, button('Aufgaben drucken'));
     const b = await box(page);
     assert.equal(b.title, 'Druckersperre aufheben');
@@ -120,16 +134,21 @@ test('the print lock asks for the code word every time; the print page holds the
     assert.equal(await page.locator('dialog[open] input').inputValue(), 'Mqhxndzq');
     if (word === null) await b.answer(answer);
     else await page.keyboard.press('Enter');
-    await page.locator('dialog[open]').waitFor({state: 'detached', ...WAIT}).catch(async (e) => {
-      throw new Error(e.message + ' / open: ' + await page.locator('dialog[open]').innerText());
-    });
+    await page
+      .locator('dialog[open]')
+      .waitFor({state: 'detached', ...WAIT})
+      .catch(async (e) => {
+        throw new Error(`${e.message} / open: ${await page.locator('dialog[open]').innerText()}`);
+      });
     assert.ok(await noBox(page));
   }
   assert.deepEqual(await page.evaluate(() => window.printed), []);
 
   // The points counter as shown is the code word; No is the default of the question.
-  for (const [name, heading, blank] of [['Aufgaben drucken', 'Rechenblatt', true],
-    ['Lösungen drucken', 'Lösungsblatt', false]]) {
+  for (const [name, heading, blank] of [
+    ['Aufgaben drucken', 'Rechenblatt', true],
+    ['Lösungen drucken', 'Lösungsblatt', false],
+  ]) {
     await click(page, button(name));
     await page.locator('dialog[open] input').fill((await counters(page)).points);
     await page.keyboard.press('Enter');
@@ -154,9 +173,12 @@ test('the print lock asks for the code word every time; the print page holds the
     assert.equal(printed[1], `Minuskolonne (${heading})`);
     for (let i = 0; i < 35; ++i) {
       const result = [3, 10, 17, 25, 33].includes(i);
-      assert.equal(printed[i + 4], blank && result ? ' ' : lines[i], 'line ' + i);
+      assert.equal(printed[i + 4], blank && result ? ' ' : lines[i], `line ${i}`);
     }
-    assert.deepEqual(lines.slice(35).map((l) => l.trim()), ['', '']);
+    assert.deepEqual(
+      lines.slice(35).map((l) => l.trim()),
+      ['', ''],
+    );
     // The whole sheet fits one A4 page, with the page's own margins.
     const pdf = await page.pdf({format: 'A4', preferCSSPageSize: true});
     assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'pages on A4');
@@ -165,7 +187,11 @@ test('the print lock asks for the code word every time; the print page holds the
   await page.emulateMedia({media: 'print'});
   const font = await page.evaluate(() => {
     const s = getComputedStyle(document.querySelector('#print-page pre'));
-    return {size: s.fontSize, family: s.fontFamily, screen: getComputedStyle(document.getElementById('screen')).display};
+    return {
+      size: s.fontSize,
+      family: s.fontFamily,
+      screen: getComputedStyle(document.getElementById('screen')).display,
+    };
   });
   assert.equal(font.size, '24px');
   assert.match(font.family, /Courier New.*monospace/);
@@ -183,10 +209,16 @@ test('the info window frees printing with its switch; its close button forgets t
   await info.waitFor(WAIT);
   // Every label shows its whole text: long lines wrap at the label's width, as
   // on the desktop, instead of running out of it.
-  const cut = await info.evaluate((w) => [...w.querySelectorAll('.ctl.label')]
-      .filter((l) => l.checkVisibility() && l.textContent.trim() &&
-          (l.scrollWidth > l.clientWidth + 1 || l.scrollHeight > l.clientHeight + 1))
-      .map((l) => l.textContent));
+  const cut = await info.evaluate((w) =>
+    [...w.querySelectorAll('.ctl.label')]
+      .filter(
+        (l) =>
+          l.checkVisibility() &&
+          l.textContent.trim() &&
+          (l.scrollWidth > l.clientWidth + 1 || l.scrollHeight > l.clientHeight + 1),
+      )
+      .map((l) => l.textContent),
+  );
   assert.deepEqual(cut, []);
   assert.equal(await check.isChecked(), true);
   await check.click();

@@ -7,14 +7,18 @@
 // version a cache or a half-finished publish holds beside it.
 const PROGRAM = document.querySelector('meta[name=minus-program]').content;
 
+// biome-ignore lint/correctness/noUnusedVariables: the program's glue reads it
 var Module = {
   locateFile: (path) => (path.endsWith('.wasm') ? PROGRAM : path),
   // Compiled while it arrives, from the request the page's head made
   // (fetch-program.js); as a whole where a server names it otherwise than wasm.
   instantiateWasm(imports, done) {
     minusProgram
-      .then((response) => WebAssembly.instantiateStreaming(response.clone(), imports)
-        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+      .then((response) =>
+        WebAssembly.instantiateStreaming(response.clone(), imports).catch(() =>
+          response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)),
+        ),
+      )
       .then((made) => done(made.instance, made.module))
       .catch((e) => console.error('Minuskolonne konnte nicht geladen werden:', e.message));
     return {};
@@ -26,15 +30,28 @@ var Module = {
 
 // Only once the first window is on screen and the page is idle, so that copying
 // the files for offline use does not compete with the first visit's start.
-window.addEventListener('minus-first-frame', () => {
-  document.getElementById('font-warmup-boxes').hidden = false;
-}, {once: true});
+window.addEventListener(
+  'minus-first-frame',
+  () => {
+    document.getElementById('font-warmup-boxes').hidden = false;
+  },
+  {once: true},
+);
 
 if ('serviceWorker' in navigator) {
-  window.addEventListener('minus-first-frame', () => {
-    const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task));
-    whenIdle(() => {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
-    }, {timeout: 2000});
-  }, {once: true});
+  window.addEventListener(
+    'minus-first-frame',
+    () => {
+      const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task));
+      whenIdle(
+        () => {
+          navigator.serviceWorker
+            .register('sw.js')
+            .catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
+        },
+        {timeout: 2000},
+      );
+    },
+    {once: true},
+  );
 }

@@ -3,5 +3,7 @@
 // twice by an engine that does not hand it to the program's own request (WebKit).
 'use strict';
 
-var minusProgram = fetch(document.querySelector('meta[name=minus-program]').content,
-    {credentials: 'same-origin'});
+// biome-ignore lint/correctness/noUnusedVariables: boot.js starts the program from it
+var minusProgram = fetch(document.querySelector('meta[name=minus-program]').content, {
+  credentials: 'same-origin',
+});

@@ -4,7 +4,9 @@
 'use strict';
 
 const VERSION = '@VERSION@';
-const FILES = {@FILES@};
+const FILES = {
+  /* @FILES@ */
+};
 
 // Every file straight from the server, past the browser's HTTP cache: behind a
 // host that lets files be cached for a while, the new version's cache would
@@ -13,12 +15,14 @@ const FILES = {@FILES@};
 // nothing is installed, the child keeps the version they have, and a later visit
 // tries again.
 async function install() {
-  const fetched = await Promise.all(Object.entries(FILES).map(async ([file, hash]) => {
-    const response = await fetch(new Request(file, {cache: 'reload'}));
-    if (!response.ok) throw new Error(`${file}: ${response.status}`);
-    if (await sha256(response.clone()) !== hash) throw new Error(`${file} is not of this version`);
-    return [file, file === 'index.html' ? await asNavigation(response) : response];
-  }));
+  const fetched = await Promise.all(
+    Object.entries(FILES).map(async ([file, hash]) => {
+      const response = await fetch(new Request(file, {cache: 'reload'}));
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      if ((await sha256(response.clone())) !== hash) throw new Error(`${file} is not of this version`);
+      return [file, file === 'index.html' ? await asNavigation(response) : response];
+    }),
+  );
   const cache = await caches.open(VERSION);
   for (const [file, response] of fetched) {
     if (file === 'index.html') await cache.put('./', response.clone());
@@ -44,10 +48,13 @@ self.addEventListener('install', (event) => {
 // The version before stays one more version: a page it served may still ask for
 // its own program (whose name is not in this version) while this one takes over.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
+  event.waitUntil(
+    caches
+      .keys()
       .then((keys) => keys.filter((k) => k !== VERSION).slice(0, -1))
       .then((old) => Promise.all(old.map((k) => caches.delete(k))))
-      .then(() => self.clients.claim()));
+      .then(() => self.clients.claim()),
+  );
 });
 
 // This version's files first; every file of this version is there, so another
@@ -55,8 +62,11 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
-  event.respondWith(caches.open(VERSION)
+  event.respondWith(
+    caches
+      .open(VERSION)
       .then((cache) => cache.match(event.request, {ignoreSearch: true}))
       .then((hit) => hit || caches.match(event.request, {ignoreSearch: true}))
-      .then((hit) => hit || fetch(event.request)));
+      .then((hit) => hit || fetch(event.request)),
+  );
 });

@@ -37,7 +37,8 @@ export class Page {
   // Until fn(arg) is true in the page, looked at every frame; fails after the
   // common wait, naming what it waited for.
   waitFor(fn, arg, what) {
-    return this.run(`async ({arg, timeout, what}) => {
+    return this.run(
+      `async ({arg, timeout, what}) => {
       const test = ${String(fn)};
       const end = performance.now() + timeout;
       for (;;) {
@@ -47,7 +48,9 @@ export class Page {
         // A frame, or a tenth of a second where the engine holds frames back.
         await new Promise((next) => { requestAnimationFrame(next); setTimeout(next, 100); });
       }
-    }`, {arg, timeout: WAIT.timeout, what});
+    }`,
+      {arg, timeout: WAIT.timeout, what},
+    );
   }
 }
 
@@ -55,7 +58,7 @@ export class Page {
 // drag threshold before it arrives.
 export function dragPath(from, to, steps = 4) {
   return Array.from({length: steps}, (_, i) => ({
-    x: Math.round(from.x + (to.x - from.x) * (i + 1) / steps),
-    y: Math.round(from.y + (to.y - from.y) * (i + 1) / steps),
+    x: Math.round(from.x + ((to.x - from.x) * (i + 1)) / steps),
+    y: Math.round(from.y + ((to.y - from.y) * (i + 1)) / steps),
   }));
 }

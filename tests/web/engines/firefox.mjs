@@ -61,16 +61,18 @@ function preferences(sink) {
 
 export async function launch({viewport = {width: 1024, height: 768}} = {}) {
   const sink = await startSink();
-  const browser = await puppeteer.launch({
-    browser: 'firefox',
-    executablePath: process.env.MINUS_FIREFOX || '/usr/bin/firefox-esr',
-    headless: true,
-    env: {...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1'},
-    extraPrefsFirefox: preferences(sink),
-  }).catch(async (e) => {
-    await sink.stop();
-    throw e;
-  });
+  const browser = await puppeteer
+    .launch({
+      browser: 'firefox',
+      executablePath: process.env.MINUS_FIREFOX || '/usr/bin/firefox-esr',
+      headless: true,
+      env: {...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1'},
+      extraPrefsFirefox: preferences(sink),
+    })
+    .catch(async (e) => {
+      await sink.stop();
+      throw e;
+    });
   // The tab Firefox starts with never has the focus (document.hasFocus() stays
   // false, and focus() fires no focus event); a tab opened through WebDriver
   // BiDi has it, as a child's tab has.

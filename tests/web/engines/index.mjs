@@ -9,7 +9,8 @@ const ALL = {chromium, firefox, webkit};
 export function engines() {
   const names = (process.env.MINUS_ENGINES || Object.keys(ALL).join(',')).split(',').map((n) => n.trim());
   for (const n of names) {
-    if (!ALL[n]) throw new Error(`MINUS_ENGINES names no engine "${n}"; known: ${Object.keys(ALL).join(', ')}`);
+    if (!ALL[n])
+      throw new Error(`MINUS_ENGINES names no engine "${n}"; known: ${Object.keys(ALL).join(', ')}`);
   }
   return names.map((n) => ({id: n, launch: ALL[n].launch}));
 }

@@ -2,15 +2,17 @@
 // page objects answer the same calls. The page's errors come from the browser's
 // own record, from the first script on; the requests from the source given (the
 // context in Chromium, so that the service worker's count too).
-import {Page, dragPath} from './driver.mjs';
+import {dragPath, Page} from './driver.mjs';
 
 export class LibraryPage extends Page {
   constructor(page, requestSource = page) {
     super();
     this.page = page;
     this.record = {errors: [], requests: []};
-    page.on('pageerror', (e) => this.record.errors.push('page: ' + e.message));
-    page.on('console', (m) => { if (m.type() === 'error') this.record.errors.push('console: ' + m.text()); });
+    page.on('pageerror', (e) => this.record.errors.push(`page: ${e.message}`));
+    page.on('console', (m) => {
+      if (m.type() === 'error') this.record.errors.push(`console: ${m.text()}`);
+    });
     requestSource.on('request', (r) => this.record.requests.push(r.url()));
   }
 

@@ -11,14 +11,19 @@ export const NOTICE = {css: '[aria-description="Belohnung, zum Spielen anklicken
 
 // The centre of the first target in sight, once there is one.
 export function at(page, target) {
-  return page.waitFor(({css, text}) => {
-    const inSight = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
-    const found = [...document.querySelectorAll(`.window:not([hidden]) ${css}`)]
-        .find((e) => inSight(e) && (text === undefined || e.textContent.trim() === text));
-    if (!found) return null;
-    const r = found.getBoundingClientRect();
-    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
-  }, target, JSON.stringify(target));
+  return page.waitFor(
+    ({css, text}) => {
+      const inSight = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+      const found = [...document.querySelectorAll(`.window:not([hidden]) ${css}`)].find(
+        (e) => inSight(e) && (text === undefined || e.textContent.trim() === text),
+      );
+      if (!found) return null;
+      const r = found.getBoundingClientRect();
+      return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+    },
+    target,
+    JSON.stringify(target),
+  );
 }
 
 export async function click(page, target) {
@@ -38,18 +43,26 @@ export async function openTrainer(page, url) {
 
 // Waits until the shown cell of that role holds the text.
 export function cellShows(page, role, text) {
-  return page.waitFor(([role, text]) => [...document.querySelectorAll(
-      `.window:not([hidden]) [aria-description="${role}"]`)]
-      .some((e) => e.getClientRects().length > 0 && e.textContent === text),
-  [role, text], `"${text}" in ${role}`);
+  return page.waitFor(
+    ([role, text]) =>
+      [...document.querySelectorAll(`.window:not([hidden]) [aria-description="${role}"]`)].some(
+        (e) => e.getClientRects().length > 0 && e.textContent === text,
+      ),
+    [role, text],
+    `"${text}" in ${role}`,
+  );
 }
 
 // The window with that caption, once it is the only one shown.
 export function onlyWindow(page, caption) {
-  return page.waitFor((caption) => {
-    const shown = [...document.querySelectorAll('.window:not([hidden])')];
-    return shown.length === 1 && shown[0].querySelector('.caption').textContent === caption;
-  }, caption, `only the window "${caption}" shown`);
+  return page.waitFor(
+    (caption) => {
+      const shown = [...document.querySelectorAll('.window:not([hidden])')];
+      return shown.length === 1 && shown[0].querySelector('.caption').textContent === caption;
+    },
+    caption,
+    `only the window "${caption}" shown`,
+  );
 }
 
 // The open box: its title, text, buttons and the button with the focus. This
@@ -57,38 +70,54 @@ export function onlyWindow(page, caption) {
 // WebKit's innerText turns a line break that `white-space: pre-line` keeps into
 // a space, though it draws two lines.
 export function openBox(page) {
-  return page.waitFor(() => {
-    const d = document.querySelector('dialog[open]');
-    if (!d) return null;
-    const text = d.querySelector('p, label');
-    const focused = document.activeElement;
-    return {
-      id: d.getAttribute('aria-labelledby'),
-      title: d.querySelector('h2').textContent,
-      text: text ? text.textContent : '',
-      buttons: [...d.querySelectorAll('button')].map((b) => b.textContent),
-      focused: focused && d.contains(focused) ? (focused.matches('input') ? focused.value : focused.textContent) : null,
-    };
-  }, null, 'an open box');
+  return page.waitFor(
+    () => {
+      const d = document.querySelector('dialog[open]');
+      if (!d) return null;
+      const text = d.querySelector('p, label');
+      const focused = document.activeElement;
+      return {
+        id: d.getAttribute('aria-labelledby'),
+        title: d.querySelector('h2').textContent,
+        text: text ? text.textContent : '',
+        buttons: [...d.querySelectorAll('button')].map((b) => b.textContent),
+        focused:
+          focused && d.contains(focused)
+            ? focused.matches('input')
+              ? focused.value
+              : focused.textContent
+            : null,
+      };
+    },
+    null,
+    'an open box',
+  );
 }
 
 // Clicks the box's button of that name, and waits until the box has gone.
 export async function answer(page, box, name) {
-  const p = await page.evaluate(([id, name]) => {
-    const b = [...document.querySelectorAll(`dialog[aria-labelledby="${id}"] button`)]
-        .find((e) => e.textContent === name);
-    if (!b) return null;
-    const r = b.getBoundingClientRect();
-    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
-  }, [box.id, name]);
+  const p = await page.evaluate(
+    ([id, name]) => {
+      const b = [...document.querySelectorAll(`dialog[aria-labelledby="${id}"] button`)].find(
+        (e) => e.textContent === name,
+      );
+      if (!b) return null;
+      const r = b.getBoundingClientRect();
+      return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+    },
+    [box.id, name],
+  );
   if (!p) throw new Error(`the box "${box.title}" has no button "${name}"`);
   await page.clickAt(p.x, p.y);
   await boxGone(page, box);
 }
 
 export function boxGone(page, box) {
-  return page.waitFor((id) => !document.querySelector(`dialog[aria-labelledby="${id}"]`),
-      box.id, `the box "${box.title}" closed`);
+  return page.waitFor(
+    (id) => !document.querySelector(`dialog[aria-labelledby="${id}"]`),
+    box.id,
+    `the box "${box.title}" closed`,
+  );
 }
 
 export function noBox(page) {
@@ -107,8 +136,7 @@ export function recordPrinting(page) {
   return page.evaluate(() => {
     window.printed = [];
     window.print = () => {
-      window.printed.push({title: document.title,
-        text: document.getElementById('print-page').textContent});
+      window.printed.push({title: document.title, text: document.getElementById('print-page').textContent});
     };
   });
 }

@@ -13,8 +13,8 @@ export async function newSession(driverUrl, capabilities) {
     navigate: (url) => call('POST', '/url', {url}),
     // A function's source and its arguments; the page returns its result as JSON,
     // and a promise it returns is awaited.
-    execute: (source, args) => call('POST', '/execute/sync',
-        {script: `return (${source}).apply(null, arguments)`, args}),
+    execute: (source, args) =>
+      call('POST', '/execute/sync', {script: `return (${source}).apply(null, arguments)`, args}),
     // One input sequence: pointer and key actions, each source a list of ticks.
     perform: (actions) => call('POST', '/actions', {actions}),
     setWindowRect: (rect) => call('POST', '/window/rect', rect),

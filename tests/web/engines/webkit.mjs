@@ -4,17 +4,24 @@
 // so every launch starts with an empty profile; everything not meant for the
 // loopback address goes into the sink.
 import {spawn} from 'node:child_process';
-import {createServer} from 'node:net';
 import {writeFile} from 'node:fs/promises';
-import {Page, dragPath} from './driver.mjs';
+import {createServer} from 'node:net';
+import {dragPath, Page} from './driver.mjs';
 import {startSink} from './sink.mjs';
 import {newSession} from './webdriver.mjs';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // WebDriver's code points for the named keys.
-const KEY_CODES = {Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', ArrowLeft: '\uE012',
-  ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015'};
+const KEY_CODES = {
+  Tab: '\uE004',
+  Enter: '\uE007',
+  Escape: '\uE00C',
+  ArrowLeft: '\uE012',
+  ArrowUp: '\uE013',
+  ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
+};
 
 // WebDriver classic reports neither console messages nor a page's errors, and
 // the engine writes no console message of an ephemeral session to its output.
@@ -25,12 +32,14 @@ const KEY_CODES = {Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', ArrowLeft: 
 function recordErrors() {
   if (window.minusErrors) return;
   window.minusErrors = [];
-  addEventListener('error', (e) => minusErrors.push('page: ' + e.message));
-  addEventListener('unhandledrejection', (e) => minusErrors.push('page: ' + (e.reason && e.reason.message || e.reason)));
-  document.addEventListener('securitypolicyviolation', (e) => minusErrors.push(`console: refused ${e.blockedURI} (${e.violatedDirective})`));
+  addEventListener('error', (e) => minusErrors.push(`page: ${e.message}`));
+  addEventListener('unhandledrejection', (e) => minusErrors.push(`page: ${e.reason?.message || e.reason}`));
+  document.addEventListener('securitypolicyviolation', (e) =>
+    minusErrors.push(`console: refused ${e.blockedURI} (${e.violatedDirective})`),
+  );
   const error = console.error;
   console.error = (...args) => {
-    minusErrors.push('console: ' + args.join(' '));
+    minusErrors.push(`console: ${args.join(' ')}`);
     error.apply(console, args);
   };
 }
@@ -51,24 +60,47 @@ class WebKitPage extends Page {
   }
 
   clickAt(x, y) {
-    return this.pointer([{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0},
-      {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}]);
+    return this.pointer([
+      {type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0},
+      {type: 'pointerDown', button: 0},
+      {type: 'pointerUp', button: 0},
+    ]);
   }
 
   drag(from, to) {
-    const move = (p) => ({type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y), origin: 'viewport', duration: 0});
-    return this.pointer([move(from), {type: 'pointerDown', button: 0},
-      ...dragPath(from, to).map(move), {type: 'pointerUp', button: 0}]);
+    const move = (p) => ({
+      type: 'pointerMove',
+      x: Math.round(p.x),
+      y: Math.round(p.y),
+      origin: 'viewport',
+      duration: 0,
+    });
+    return this.pointer([
+      move(from),
+      {type: 'pointerDown', button: 0},
+      ...dragPath(from, to).map(move),
+      {type: 'pointerUp', button: 0},
+    ]);
   }
 
   key(name) {
     const value = KEY_CODES[name] || name;
-    return this.session.perform([{type: 'key', id: 'keyboard',
-      actions: [{type: 'keyDown', value}, {type: 'keyUp', value}]}]);
+    return this.session.perform([
+      {
+        type: 'key',
+        id: 'keyboard',
+        actions: [
+          {type: 'keyDown', value},
+          {type: 'keyUp', value},
+        ],
+      },
+    ]);
   }
 
   pointer(actions) {
-    return this.session.perform([{type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'}, actions}]);
+    return this.session.perform([
+      {type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'}, actions},
+    ]);
   }
 
   async screenshot(path) {
@@ -76,21 +108,33 @@ class WebKitPage extends Page {
   }
 
   errors() {
-    return this.session.execute(String(() => window.minusErrors || ['the error record is gone']), []);
+    return this.session.execute(
+      String(() => window.minusErrors || ['the error record is gone']),
+      [],
+    );
   }
 
   // Without network events in WebDriver classic, the page's own record of what
   // it loaded: the document and every resource it fetched. The service
   // worker's fetches are not in it; the sink sees those that leave 127.0.0.1.
   requests() {
-    return this.session.execute(String(() => performance.getEntriesByType('navigation')
-        .concat(performance.getEntriesByType('resource')).map((e) => e.name)), []);
+    return this.session.execute(
+      String(() =>
+        performance
+          .getEntriesByType('navigation')
+          .concat(performance.getEntriesByType('resource'))
+          .map((e) => e.name),
+      ),
+      [],
+    );
   }
 }
 
 // A display and a driver outlive no test run, even one cut off before close().
 const children = new Set();
-process.on('exit', () => { for (const child of children) child.kill(); });
+process.on('exit', () => {
+  for (const child of children) child.kill();
+});
 
 function watched(child) {
   children.add(child);
@@ -101,7 +145,8 @@ function watched(child) {
 // A child process that ends when asked, and says so.
 function ended(child) {
   return child.exitCode !== null || child.signalCode !== null
-    ? Promise.resolve() : new Promise((done) => child.once('exit', done));
+    ? Promise.resolve()
+    : new Promise((done) => child.once('exit', done));
 }
 
 async function stop(child) {
@@ -111,13 +156,18 @@ async function stop(child) {
 
 // An X display of its own: Xvfb picks a free number and writes it to fd 3.
 async function startDisplay() {
-  const xvfb = watched(spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-      {stdio: ['ignore', 'ignore', 'pipe', 'pipe']}));
+  const xvfb = watched(
+    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+    }),
+  );
   let said = '';
-  xvfb.stderr.on('data', (d) => { said += d; });
+  xvfb.stderr.on('data', (d) => {
+    said += d;
+  });
   const display = await new Promise((ok, fail) => {
-    xvfb.stdio[3].once('data', (d) => ok(':' + String(d).trim()));
-    xvfb.once('exit', () => fail(new Error('Xvfb did not start: ' + said)));
+    xvfb.stdio[3].once('data', (d) => ok(`:${String(d).trim()}`));
+    xvfb.once('exit', () => fail(new Error(`Xvfb did not start: ${said}`)));
     xvfb.once('error', fail);
   });
   return {display, xvfb};
@@ -125,41 +175,49 @@ async function startDisplay() {
 
 function freePort() {
   return new Promise((ok, fail) => {
-    const probe = createServer().once('error', fail).listen(0, '127.0.0.1', () => {
-      const {port} = probe.address();
-      probe.close(() => ok(port));
-    });
+    const probe = createServer()
+      .once('error', fail)
+      .listen(0, '127.0.0.1', () => {
+        const {port} = probe.address();
+        probe.close(() => ok(port));
+      });
   });
 }
 
 // The driver answers once it listens; until then a connection is refused.
 async function startDriver(display) {
   const port = await freePort();
-  const driver = watched(spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: {...process.env, DISPLAY: display},
-    stdio: ['ignore', 'ignore', 'pipe'],
-  }));
+  const driver = watched(
+    spawn('WebKitWebDriver', [`--port=${port}`], {
+      env: {...process.env, DISPLAY: display},
+      stdio: ['ignore', 'ignore', 'pipe'],
+    }),
+  );
   let said = '';
-  driver.stderr.on('data', (d) => { said += d; });
+  driver.stderr.on('data', (d) => {
+    said += d;
+  });
   const url = `http://127.0.0.1:${port}`;
-  for (const start = Date.now(); Date.now() - start < 15000;) {
+  for (const start = Date.now(); Date.now() - start < 15000; ) {
     if (driver.exitCode !== null) break;
     try {
-      await fetch(url + '/status');
+      await fetch(`${url}/status`);
       return {driver, url};
     } catch {
       await new Promise((next) => setTimeout(next, 50));
     }
   }
   await stop(driver);
-  throw new Error('WebKitWebDriver did not answer: ' + said);
+  throw new Error(`WebKitWebDriver did not answer: ${said}`);
 }
 
 export async function launch({viewport = {width: 1024, height: 768}} = {}) {
   const sink = await startSink();
   // What was started so far, ended in reverse order.
   const running = [];
-  const end = async () => { for (const stopIt of running.reverse()) await stopIt(); };
+  const end = async () => {
+    for (const stopIt of running.reverse()) await stopIt();
+  };
   try {
     const {display, xvfb} = await startDisplay();
     running.push(() => stop(xvfb));
@@ -175,16 +233,26 @@ export async function launch({viewport = {width: 1024, height: 768}} = {}) {
         binary: process.env.MINUS_MINIBROWSER || MINIBROWSER,
         // The clipboard is read back as a paste would, without the menu a person
         // would answer.
-        args: ['--automation', '--javascript-can-access-clipboard=true',
-          `--proxy=${sink.url}`, '--ignore-host=127.0.0.1'],
+        args: [
+          '--automation',
+          '--javascript-can-access-clipboard=true',
+          `--proxy=${sink.url}`,
+          '--ignore-host=127.0.0.1',
+        ],
       },
     };
     const open = async () => {
       const session = await newSession(url, capabilities);
       // The window's frame and toolbar take their share of its height.
       await session.setWindowRect({x: 0, y: 0, ...viewport});
-      const inner = await session.execute(String(() => [innerWidth, innerHeight]), []);
-      await session.setWindowRect({width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1]});
+      const inner = await session.execute(
+        String(() => [innerWidth, innerHeight]),
+        [],
+      );
+      await session.setWindowRect({
+        width: 2 * viewport.width - inner[0],
+        height: 2 * viewport.height - inner[1],
+      });
       return session;
     };
     let session = await open();

@@ -15,7 +15,7 @@ Minus.boxes = (() => {
     d.className = 'box';
     d.setAttribute('aria-modal', 'true');
     const title = document.createElement('h2');
-    title.id = 'box-title-' + id;
+    title.id = `box-title-${id}`;
     d.setAttribute('aria-labelledby', title.id);
     d.appendChild(title);
     const box$ = {d, answer: null, focusFirst: null, defaultButton: null};
@@ -50,12 +50,12 @@ Minus.boxes = (() => {
         resolve(value);
       };
       const at = Minus.stage.toScreen(left, top);
-      Object.assign(d.style, {inset: 'auto', margin: '0', left: at.x + 'px', top: at.y + 'px'});
+      Object.assign(d.style, {inset: 'auto', margin: '0', left: `${at.x}px`, top: `${at.y}px`});
       Minus.program.enterModal();
       d.showModal();
       if (box$.focusFirst) box$.focusFirst.focus();
       // A preset text is selected, so that typing replaces it.
-      if (box$.focusFirst && box$.focusFirst.select) box$.focusFirst.select();
+      if (box$.focusFirst?.select) box$.focusFirst.select();
     });
   }
 
@@ -110,14 +110,14 @@ Minus.boxes = (() => {
     body.className = 'body';
     if (box.icon) {
       const icon = document.createElement('span');
-      icon.className = 'box-icon ' + box.icon;
+      icon.className = `box-icon ${box.icon}`;
       icon.setAttribute('aria-hidden', 'true');
       // The cross is drawn (see the style sheet): no font has to be searched for it.
       icon.textContent = {critical: '', question: '?', exclamation: '!', information: 'i'}[box.icon];
       body.appendChild(icon);
     }
     const prompt = document.createElement('p');
-    prompt.id = 'box-prompt-' + id;
+    prompt.id = `box-prompt-${id}`;
     prompt.textContent = box.prompt.replace(/\n+$/, '');
     body.appendChild(prompt);
     d.appendChild(body);
@@ -140,7 +140,7 @@ Minus.boxes = (() => {
     const form = document.createElement('form');
     form.method = 'dialog';
     const label = document.createElement('label');
-    label.htmlFor = 'box-input-' + id;
+    label.htmlFor = `box-input-${id}`;
     label.textContent = box.prompt.replace(/\n+$/, '');
     const input = document.createElement('input');
     input.id = label.htmlFor;

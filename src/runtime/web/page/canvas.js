@@ -11,8 +11,8 @@ Minus.canvas = (() => {
     const k = Minus.stage.scale * (window.devicePixelRatio || 1);
     w.canvas.width = Math.ceil(w.width * k);
     w.canvas.height = Math.ceil(w.height * k);
-    w.canvas.style.width = w.width + 'px';
-    w.canvas.style.height = w.height + 'px';
+    w.canvas.style.width = `${w.width}px`;
+    w.canvas.style.height = `${w.height}px`;
     w.pending = w.items.slice();
     schedulePaint(w);
   }
@@ -29,7 +29,7 @@ Minus.canvas = (() => {
 
   function clear(id) {
     const w = Minus.windows.get(id);
-    if (!w || !w.canvas) return;
+    if (!w?.canvas) return;
     w.items = [];
     w.pending = [{clear: true}];
     schedulePaint(w);
@@ -43,11 +43,9 @@ Minus.canvas = (() => {
     const w = Minus.windows.get(id);
     if (!w) return;
     drawingOf(w);
-    const samePlace = (i) => i.x === item.x && i.y === item.y && i.text === item.text &&
-        i.font === item.font;
+    const samePlace = (i) => i.x === item.x && i.y === item.y && i.text === item.text && i.font === item.font;
     // The same text printed again where it stands changes nothing in the record.
-    w.items = w.items.filter((i) => !samePlace(i) ||
-        !item.wipe && (i.wipe || i.colour !== item.colour));
+    w.items = w.items.filter((i) => !samePlace(i) || (!item.wipe && (i.wipe || i.colour !== item.colour)));
     if (item.wipe) {
       const box = textBox(w, item);
       if (w.items.some((i) => !i.wipe && overlaps(textBox(w, i), box))) w.items.push(item);
@@ -63,8 +61,12 @@ Minus.canvas = (() => {
       const ctx = w.canvas.getContext('2d');
       ctx.font = item.font;
       const m = ctx.measureText(item.text);
-      item.box = {x: item.x - 2, y: item.y - 2, w: m.width + 4,
-        h: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent + 4};
+      item.box = {
+        x: item.x - 2,
+        y: item.y - 2,
+        w: m.width + 4,
+        h: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent + 4,
+      };
     }
     return item.box;
   }

@@ -8,7 +8,7 @@ Minus.clipboard = {
     try {
       await navigator.clipboard.writeText(text);
       return true;
-    } catch (e) {
+    } catch (_e) {
       return false;
     } finally {
       Minus.program.leaveModal();

@@ -8,17 +8,25 @@
 Minus.kinds = {};
 
 Minus.controls = (() => {
-  const controls = new Map();  // control id -> control
+  const controls = new Map(); // control id -> control
 
   // The colours, font and frame, each for the kinds that name it in their style.
   const STYLE = {
-    fore: (c, value, before) => { if (value !== before) c.el.style.color = value || ''; },
-    back: (c, value, before) => { if (value !== before) c.el.style.background = value || ''; },
-    font: (c, value, before) => { if (value !== before) c.el.style.font = value || ''; },
+    fore: (c, value, before) => {
+      if (value !== before) c.el.style.color = value || '';
+    },
+    back: (c, value, before) => {
+      if (value !== before) c.el.style.background = value || '';
+    },
+    font: (c, value, before) => {
+      if (value !== before) c.el.style.font = value || '';
+    },
     underline: (c, value, before) => {
       if (value !== before) c.el.style.textDecoration = value ? 'underline' : '';
     },
-    framed: (c, value, before) => { if (value !== before) c.el.classList.toggle('framed', value); },
+    framed: (c, value, before) => {
+      if (value !== before) c.el.classList.toggle('framed', value);
+    },
   };
 
   function apply(formId, id, parentId, underId, look) {
@@ -35,7 +43,7 @@ Minus.controls = (() => {
         if (kind.wire) kind.wire(c);
         const parent = parentId && controls.get(parentId) ? controls.get(parentId).el : w.client;
         const under = underId && controls.get(underId);
-        if (under && under.el && under.el.parentNode === parent) {
+        if (under?.el && under.el.parentNode === parent) {
           parent.insertBefore(c.el, under.el);
         } else {
           parent.appendChild(c.el);
@@ -51,10 +59,10 @@ Minus.controls = (() => {
   function applyCommon(c, kind, look, old) {
     const s = c.el.style;
     if (look.shown !== old.shown) c.el.hidden = !look.shown;
-    if (look.x !== old.x) s.left = look.x + 'px';
-    if (look.y !== old.y) s.top = look.y + 'px';
-    if (look.w !== old.w) s.width = look.w + 'px';
-    if (look.h !== old.h) s.height = look.h + 'px';
+    if (look.x !== old.x) s.left = `${look.x}px`;
+    if (look.y !== old.y) s.top = `${look.y}px`;
+    if (look.w !== old.w) s.width = `${look.w}px`;
+    if (look.h !== old.h) s.height = `${look.h}px`;
     if (look.enabled !== old.enabled) {
       c.el.classList.toggle('disabled', !look.enabled);
       c.el.setAttribute('aria-disabled', String(!look.enabled));
@@ -76,7 +84,7 @@ Minus.controls = (() => {
   // The program puts the focus on a control.
   function focus(id) {
     const c = controls.get(id);
-    if (!c || !c.el) return;
+    if (!c?.el) return;
     const target = Minus.keys.focusTarget(c.el);
     if (!target.hasAttribute('tabindex') && !target.matches('input')) target.tabIndex = -1;
     target.focus({preventScroll: true});
@@ -89,7 +97,8 @@ Minus.controls = (() => {
   }
 
   return {
-    apply, focus,
+    apply,
+    focus,
     get: (id) => controls.get(id),
     forgetWindow(formId) {
       for (const c of [...controls.values()]) if (c.form === formId) forget(c);
@@ -102,13 +111,13 @@ Minus.controls = (() => {
     keepsOwnKey(id, e) {
       const c = controls.get(id);
       const kind = c && Minus.kinds[c.kind];
-      return Boolean(kind && kind.keepsOwnKey && kind.keepsOwnKey(c, e));
+      return Boolean(kind?.keepsOwnKey?.(c, e));
     },
     // The focused control takes the key after its window did.
     keyAfterWindow(id, e, shift) {
       const c = controls.get(id);
       const kind = c && Minus.kinds[c.kind];
-      if (kind && kind.key) kind.key(c, e, shift);
+      if (kind?.key) kind.key(c, e, shift);
     },
   };
 })();

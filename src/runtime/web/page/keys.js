@@ -31,8 +31,7 @@ Minus.keys = (() => {
     const stops = tabStops(w);
     if (!stops.length) return;
     const at = stops.findIndex((e) => e.contains(document.activeElement));
-    const next = at < 0 ? (back ? stops.length - 1 : 0)
-                        : (at + (back ? stops.length - 1 : 1)) % stops.length;
+    const next = at < 0 ? (back ? stops.length - 1 : 0) : (at + (back ? stops.length - 1 : 1)) % stops.length;
     focusTarget(stops[next]).focus();
   }
 
@@ -50,7 +49,7 @@ Minus.keys = (() => {
     if (e.ctrlKey || e.metaKey) return;
     if (e.keyCode >= 112 && e.keyCode <= 123) return;
     const focused = document.activeElement;
-    const control = focused && focused.closest && focused.closest('.ctl[data-id]');
+    const control = focused?.closest?.('.ctl[data-id]');
     const ownKey = control && Minus.controls.keepsOwnKey(+control.dataset.id, e);
     if (!ownKey) e.preventDefault();
     program.key(form, e.keyCode, e.repeat, shiftMask(e));

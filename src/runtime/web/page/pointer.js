@@ -30,7 +30,7 @@ Minus.pointer = (() => {
 
   function press(w, e) {
     if (!e.isPrimary || e.button > 0 || program.modal > 0) return;
-    if (e.target.closest('.own-input')) return;  // lists, check boxes, scroll bars
+    if (e.target.closest('.own-input')) return; // lists, check boxes, scroll bars
     e.preventDefault();
     const at = local(w, e.clientX, e.clientY);
     const reach = e.pointerType === 'mouse' ? 0 : FINGERTIP / Minus.stage.scale;
@@ -98,15 +98,15 @@ Minus.pointer = (() => {
 
   function placeGhost(ghost, e) {
     const p = Minus.stage.toStage(e.clientX, e.clientY);
-    ghost.el.style.left = p.x - ghost.w / 2 + 'px';
-    ghost.el.style.top = p.y - ghost.h / 2 + 'px';
+    ghost.el.style.left = `${p.x - ghost.w / 2}px`;
+    ghost.el.style.top = `${p.y - ghost.h / 2}px`;
   }
 
   // The drop goes to whatever the program finds under the pointer, in whichever
   // of its windows the pointer is.
   function drop(e, source, reach) {
     const under = document.elementFromPoint(e.clientX, e.clientY);
-    const client = under && under.closest('.client');
+    const client = under?.closest('.client');
     const w = client && Minus.windows.get(+client.dataset.form);
     if (!w) return;
     const at = local(w, e.clientX, e.clientY);
@@ -128,13 +128,16 @@ Minus.pointer = (() => {
   document.addEventListener('drop', (e) => e.preventDefault());
 
   return {
-    watch, local,
+    watch,
+    local,
     // Esc in the drag loop: ends the drag without a drop; false when none is under way.
     cancelDrag() {
       if (!dragging) return false;
       dragging.cancel();
       return true;
     },
-    get dragging() { return dragging !== null; },
+    get dragging() {
+      return dragging !== null;
+    },
   };
 })();

@@ -7,10 +7,10 @@ Minus.print = {
     const page = document.getElementById('print-page');
     page.replaceChildren();
     const pre = document.createElement('pre');
-    pre.style.fontFamily = p.families.map((f, i) => i + 1 < p.families.length ? `"${f}"` : f).join(',');
-    pre.style.fontSize = p.points + 'pt';
-    pre.style.marginLeft = p.x + 'pt';
-    pre.style.marginTop = p.y + 'pt';
+    pre.style.fontFamily = p.families.map((f, i) => (i + 1 < p.families.length ? `"${f}"` : f)).join(',');
+    pre.style.fontSize = `${p.points}pt`;
+    pre.style.marginLeft = `${p.x}pt`;
+    pre.style.marginTop = `${p.y}pt`;
     pre.textContent = p.lines.join('\n');
     page.appendChild(pre);
     // The browser names the print job, and the PDF file it offers, by the title.

@@ -13,7 +13,7 @@ Minus.program = (() => {
 
   function call(name, ...args) {
     if (modal > 0 || ended || typeof Module === 'undefined' || !Module.calledRun) return 0;
-    return Module['_minus_' + name](...args);
+    return Module[`_minus_${name}`](...args);
   }
 
   return {
@@ -26,7 +26,8 @@ Minus.program = (() => {
     // the desktop's pixels of the window's client area; reach is how far a
     // fingertip reaches (0 for a mouse).
     dragSource: (form, x, y, reach) => call('drag_source', form, x, y, reach),
-    click: (form, press, release, reach) => call('click', form, press.x, press.y, release.x, release.y, reach),
+    click: (form, press, release, reach) =>
+      call('click', form, press.x, press.y, release.x, release.y, reach),
     dragBegan: () => call('drag_began'),
     dragEnded: () => call('drag_ended'),
     sourceTapped: (source) => call('source_tapped', source),
@@ -42,19 +43,31 @@ Minus.program = (() => {
     ticked: (timer) => call('tick', timer),
 
     // A box holds the program while it is open.
-    get modal() { return modal; },
-    get ended() { return ended; },
-    enterModal() { ++modal; },
+    get modal() {
+      return modal;
+    },
+    get ended() {
+      return ended;
+    },
+    enterModal() {
+      ++modal;
+    },
     leaveModal() {
       --modal;
       // Once the handler that waited for the box has run on.
-      if (modal === 0 && whenFree.length) setTimeout(() => whenFree.splice(0).forEach((f) => f()));
+      if (modal === 0 && whenFree.length) {
+        setTimeout(() => {
+          for (const task of whenFree.splice(0)) task();
+        });
+      }
     },
     // Runs the task now if the program can take input, or once it can.
     whenFree(task) {
       if (modal === 0) task();
       else whenFree.push(task);
     },
-    end() { ended = true; },
+    end() {
+      ended = true;
+    },
   };
 })();

@@ -15,7 +15,7 @@ Minus.stage = (() => {
   const screenEl = document.getElementById('screen');
   const onRescale = [];
   let scale = 1;
-  let largest = {w: 0, h: 0};  // the largest window's outer size
+  let largest = {w: 0, h: 0}; // the largest window's outer size
 
   // The screen's size and place, read when it changes: reading it forces the
   // page to be laid out there and then, which in the middle of building a window
@@ -34,8 +34,8 @@ Minus.stage = (() => {
       const margin = marginFor(vw, vh);
       scale = Math.min((vw - 2 * margin) / largest.w, (vh - 2 * margin) / largest.h);
     }
-    stageEl.style.width = vw / scale + 'px';
-    stageEl.style.height = vh / scale + 'px';
+    stageEl.style.width = `${vw / scale}px`;
+    stageEl.style.height = `${vh / scale}px`;
     stageEl.style.transform = `scale(${scale})`;
     for (const f of onRescale) f();
   }
@@ -76,7 +76,9 @@ Minus.stage = (() => {
     holdWindow,
     // Called after every change of scale (a canvas draws its pixels anew).
     onRescale: (f) => onRescale.push(f),
-    get scale() { return scale; },
+    get scale() {
+      return scale;
+    },
     // A point of the viewport on the stage, and back.
     toStage: (clientX, clientY) => ({x: (clientX - viewport.x) / scale, y: (clientY - viewport.y) / scale}),
     toScreen: (x, y) => ({x: viewport.x + x * scale, y: viewport.y + y * scale}),

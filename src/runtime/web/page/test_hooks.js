@@ -5,8 +5,7 @@
 Minus.test = {
   // The points and errors, shown and hidden.
   counters() {
-    const [points, hiddenPoints, errors, hiddenErrors] =
-        UTF8ToString(Module._minus_counters()).split('|');
+    const [points, hiddenPoints, errors, hiddenErrors] = UTF8ToString(Module._minus_counters()).split('|');
     return {points, hiddenPoints, errors, hiddenErrors};
   },
   // The catching game's field: the cross, the digits still to catch and their

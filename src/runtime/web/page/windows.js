@@ -7,7 +7,7 @@
 Minus.windows = (() => {
   const el = Minus.el;
   const program = Minus.program;
-  const windows = new Map();  // form id -> window
+  const windows = new Map(); // form id -> window
   let active = 0;
   let zTop = 1;
   let firstShown = false;
@@ -20,7 +20,7 @@ Minus.windows = (() => {
     const icon = el('img', 'icon', bar);
     icon.alt = '';
     const caption = el('span', 'caption', bar);
-    caption.id = 'caption-' + id;
+    caption.id = `caption-${id}`;
     panel.setAttribute('aria-labelledby', caption.id);
     const close = el('button', 'close', bar);
     close.type = 'button';
@@ -31,8 +31,22 @@ Minus.windows = (() => {
     client.dataset.form = id;
     // The canvas comes with the first drawing: most windows never draw, and a
     // canvas's pixels cost memory and time in every frame.
-    const w = {id, panel, bar, icon, caption, client, canvas: null, width, height, font,
-               items: [], pending: [], painting: false, look: {}};
+    const w = {
+      id,
+      panel,
+      bar,
+      icon,
+      caption,
+      client,
+      canvas: null,
+      width,
+      height,
+      font,
+      items: [],
+      pending: [],
+      painting: false,
+      look: {},
+    };
     windows.set(id, w);
     panel.addEventListener('pointerdown', () => activate(id), true);
     bar.addEventListener('pointerdown', (e) => moveByTitle(w, e));
@@ -45,11 +59,11 @@ Minus.windows = (() => {
     if (!w) return;
     const old = w.look;
     if (look.caption !== old.caption) w.caption.textContent = look.caption;
-    if (look.left !== old.left) w.panel.style.left = look.left + 'px';
-    if (look.top !== old.top) w.panel.style.top = look.top + 'px';
+    if (look.left !== old.left) w.panel.style.left = `${look.left}px`;
+    if (look.top !== old.top) w.panel.style.top = `${look.top}px`;
     if (look.w !== old.w || look.h !== old.h) {
-      w.client.style.width = look.w + 'px';
-      w.client.style.height = look.h + 'px';
+      w.client.style.width = `${look.w}px`;
+      w.client.style.height = `${look.h}px`;
       w.width = look.w;
       w.height = look.h;
       Minus.canvas.resize(w);
@@ -57,7 +71,7 @@ Minus.windows = (() => {
     if (look.back !== old.back) w.client.style.background = look.back;
     if (look.icon !== old.icon) {
       w.icon.hidden = !look.icon;
-      if (look.icon) w.icon.src = 'icons/' + look.icon + '.png';
+      if (look.icon) w.icon.src = `icons/${look.icon}.png`;
     }
     w.look = look;
   }
@@ -155,9 +169,16 @@ Minus.windows = (() => {
   }
 
   return {
-    create, apply, show, hide, destroy, removeAll,
+    create,
+    apply,
+    show,
+    hide,
+    destroy,
+    removeAll,
     get: (id) => windows.get(id),
     all: () => windows.values(),
-    get active() { return active; },
+    get active() {
+      return active;
+    },
   };
 })();

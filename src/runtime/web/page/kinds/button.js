@@ -19,7 +19,7 @@ Minus.kinds.button = {
         c.el.append(look.text.slice(0, look.keyAt));
         Minus.el('u', '', c.el).textContent = look.text[look.keyAt];
         c.el.append(look.text.slice(look.keyAt + 1));
-        c.el.setAttribute('aria-keyshortcuts', 'Alt+' + look.text[look.keyAt].toUpperCase());
+        c.el.setAttribute('aria-keyshortcuts', `Alt+${look.text[look.keyAt].toUpperCase()}`);
       } else {
         c.el.textContent = look.text;
         c.el.removeAttribute('aria-keyshortcuts');

@@ -29,5 +29,5 @@ Minus.kinds.check = {
     c.el.removeAttribute('aria-label');
   },
   // A focused check box ticks itself by the space bar.
-  keepsOwnKey: (c, e) => e.keyCode === 32,
+  keepsOwnKey: (_c, e) => e.keyCode === 32,
 };

@@ -25,5 +25,5 @@ Minus.kinds.list = {
     while (items.length > lines.length) c.el.lastChild.remove();
   },
   // A focused list pages down by the space bar itself.
-  keepsOwnKey: (c, e) => e.keyCode === 32,
+  keepsOwnKey: (_c, e) => e.keyCode === 32,
 };

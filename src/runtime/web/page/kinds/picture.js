@@ -22,6 +22,6 @@ Minus.kinds.picture = {
       img.alt = '';
       c.el.insertBefore(img, c.el.firstChild);
     }
-    img.src = 'icons/' + look.icon + '.png';
+    img.src = `icons/${look.icon}.png`;
   },
 };

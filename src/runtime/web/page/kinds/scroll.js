@@ -7,8 +7,14 @@
 
 Minus.kinds.scroll = (() => {
   // The keys a focused scroll bar takes: [steps, large].
-  const KEYS = {37: [-1, false], 40: [-1, false], 39: [1, false], 38: [1, false],
-    33: [1, true], 34: [-1, true]};
+  const KEYS = {
+    37: [-1, false],
+    40: [-1, false],
+    39: [1, false],
+    38: [1, false],
+    33: [1, true],
+    34: [-1, true],
+  };
 
   // The thumb's share of the track and where it stands: as long as a large step
   // is of the whole range.
@@ -24,8 +30,8 @@ Minus.kinds.scroll = (() => {
     const {share, at} = thumbOf(c.look);
     const [start, size] = c.look.horizontal ? ['left', 'width'] : ['top', 'height'];
     thumb.style.left = thumb.style.top = thumb.style.width = thumb.style.height = '';
-    thumb.style[start] = at(value) * 100 + '%';
-    thumb.style[size] = share * 100 + '%';
+    thumb.style[start] = `${at(value) * 100}%`;
+    thumb.style[size] = `${share * 100}%`;
   }
 
   function press(c, e) {
@@ -40,8 +46,8 @@ Minus.kinds.scroll = (() => {
       return;
     }
     const track = c.el.querySelector('.track').getBoundingClientRect();
-    const along = (p) => (c.look.horizontal ? (p.clientX - track.left) / track.width
-                                             : (p.clientY - track.top) / track.height);
+    const along = (p) =>
+      c.look.horizontal ? (p.clientX - track.left) / track.width : (p.clientY - track.top) / track.height;
     const {share, at} = thumbOf(c.look);
     if (part.classList.contains('track')) {
       program.scrollStepped(c.id, along(e) < at(c.look.value) ? -1 : 1, true);
@@ -52,7 +58,9 @@ Minus.kinds.scroll = (() => {
     let value = c.look.value;
     part.setPointerCapture(e.pointerId);
     const move = (m) => {
-      const to = Math.round(min + Math.min(1, Math.max(0, (along(m) - grip) / (1 - share || 1))) * (max - min));
+      const to = Math.round(
+        min + Math.min(1, Math.max(0, (along(m) - grip) / (1 - share || 1))) * (max - min),
+      );
       if (to === value) return;
       value = to;
       placeThumb(c, value);
