@@ -34,9 +34,15 @@ export function sealSite(site) {
   const sums = Object.fromEntries(files.map((f) => [f, sha256(readFileSync(join(site, f)))]));
   const version = `minuskolonne-${sha256(JSON.stringify(sums)).slice(0, 16)}`;
   const template = readFileSync(new URL('../src/app/web/sw.js', import.meta.url), 'utf8');
+  // The template's two places, however a formatter lays them out: a worker
+  // without them would keep nothing, and say nothing about it.
+  const places = {version: /'@VERSION@'/, files: /\{\s*\/\* @FILES@ \*\/\s*\}/};
+  for (const [name, place] of Object.entries(places)) {
+    if (!place.test(template)) throw new Error(`sw.js has no place for the ${name}`);
+  }
   const worker = template
-    .replace('@VERSION@', version)
-    .replace('{/* @FILES@ */}', JSON.stringify(sums, null, 1).replace(/\n\s*/g, ' '));
+    .replace(places.version, `'${version}'`)
+    .replace(places.files, JSON.stringify(sums, null, 1).replace(/\n\s*/g, ' '));
   writeFileSync(join(site, 'sw.js'), worker);
   return {version, program};
 }
