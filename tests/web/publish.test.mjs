@@ -81,7 +81,9 @@ async function visit(context, url) {
 }
 
 // Waits until the service worker that keeps the version is the active one, with
-// none installing or waiting after it.
+// none installing or waiting after it. The browser looks for a new worker in
+// the background after a visit, when it sees fit: on a loaded machine that can
+// take longer than a box takes to open, so the wait is a minute.
 function controlledBy(page, version) {
   return page.evaluate(
     async ([version, timeout]) => {
@@ -102,7 +104,7 @@ function controlledBy(page, version) {
         await new Promise((next) => setTimeout(next, 50));
       }
     },
-    [version, WAIT.timeout],
+    [version, 60000],
   );
 }
 

@@ -91,6 +91,7 @@ for (const size of SIZES) {
       await drag(page, digit(wrong), cell('Ergebnis, Einer'), size.pointer);
       await box(page);
       await assertBoxLeavesInView(page, 'the error box on the board');
+      await shoot(page, `box-board-${size.width}x${size.height}`);
       await (await box(page)).answer('OK');
       const digits = String(await difference(page))
         .split('')
