@@ -76,10 +76,12 @@ TEST_F(InfoWindow, TheNoticesAreFilledOnActivation) {
 }
 
 TEST_F(InfoWindow, OkayAndTheCrossOnlyHideItAndTheSwitchKeepsItsValue) {
-    for (auto close : {&info::ZOBLABEL::Bezeichnung1_Click, &info::ZOBLABEL::Bild1_Click}) {
+    // A click on each, as the host passes it on.
+    for (rt::Control* closer :
+         {static_cast<rt::Control*>(&form.Bezeichnung1), static_cast<rt::Control*>(&form.Bild1)}) {
         f.backend.calls.clear();
         form.Kontroll1.value = 0;
-        (form.*close)();
+        f.windows.clicked(*closer);
         EXPECT_EQ(shownAndHidden(), std::vector<std::string>{"hide:ZOBLABEL"});
         EXPECT_EQ(form.Kontroll1.value, 0);
     }
