@@ -33,7 +33,8 @@ export function builtSite() {
   return site;
 }
 
-function freePort() {
+// A port of the loopback address that nobody uses now.
+export function freePort() {
   return new Promise((ok, fail) => {
     const probe = createServer()
       .once('error', fail)

@@ -5,7 +5,7 @@
 // loopback address goes into the sink.
 import {spawn} from 'node:child_process';
 import {writeFile} from 'node:fs/promises';
-import {createServer} from 'node:net';
+import {freePort} from '../browser.mjs';
 import {dragPath, Page} from './driver.mjs';
 import {startSink} from './sink.mjs';
 import {newSession} from './webdriver.mjs';
@@ -171,17 +171,6 @@ async function startDisplay() {
     xvfb.once('error', fail);
   });
   return {display, xvfb};
-}
-
-function freePort() {
-  return new Promise((ok, fail) => {
-    const probe = createServer()
-      .once('error', fail)
-      .listen(0, '127.0.0.1', () => {
-        const {port} = probe.address();
-        probe.close(() => ok(port));
-      });
-  });
 }
 
 // The driver answers once it listens; until then a connection is refused.
