@@ -2,6 +2,8 @@
 // Rectangles and points, used by every layer: the windows, the pointer's reach,
 // the looks and the renderers.
 
+#include <algorithm>
+
 namespace rt {
 
 // A rectangle in its parent's coordinates, in the unit those are in: pixels in a
@@ -27,11 +29,10 @@ struct Rect {
             return *this;
         if (width <= 0 || height <= 0)
             return other;
-        const int left = x < other.x ? x : other.x;
-        const int top = y < other.y ? y : other.y;
-        const int right = x + width > other.x + other.width ? x + width : other.x + other.width;
-        const int bottom =
-            y + height > other.y + other.height ? y + height : other.y + other.height;
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        const int right = std::max(x + width, other.x + other.width);
+        const int bottom = std::max(y + height, other.y + other.height);
         return Rect{left, top, right - left, bottom - top};
     }
 };

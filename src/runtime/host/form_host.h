@@ -107,7 +107,6 @@ class FormHost : public Windows {
     // A button that drags was pressed and let go in place (a tap): a digit on it
     // is typed into the active window, as a child at a tablet expects.
     void sourceTapped(Control& source);
-    bool dragging() const { return dragging_; }
     void timerTicked(Control& timer);
     // The user ticked a check box, or moved a scroll bar (while its thumb is
     // dragged, or let go).
@@ -125,6 +124,9 @@ class FormHost : public Windows {
     void activate(Form& form);
     // Places the form's outer frame at that position (pixels) and shows it there.
     void moveTo(Entry& entry, int leftPx, int topPx);
+    // Where the form's outer frame stands on the screen, title bar and border
+    // included (pixels).
+    Rect outerFrame(const Form& form) const;
     void destroy(Form& form);
     void sync(Entry& entry);
     void syncControls(Entry& entry);

@@ -14,26 +14,27 @@ void FormHost::windowDragged(Form& form, int leftPx, int topPx) {
     if (!entry)
         return;
     const ScreenSize screen = backend_.screenSize();
-    const FrameMargins frame = backend_.frameOf(form);
-    const int outerWidth = twipsToPixels(form.width) + frame.left + frame.right;
+    const int outerWidth = outerFrame(form).width;
     const int grip = std::min(kTitleGrip, outerWidth);
     leftPx = std::clamp(leftPx, grip - outerWidth, std::max(0, screen.width - grip));
-    topPx = std::clamp(topPx, 0, std::max(0, screen.height - frame.top));
+    topPx = std::clamp(topPx, 0, std::max(0, screen.height - backend_.frameOf(form).top));
     moveTo(*entry, leftPx, topPx);
 }
 
 void FormHost::screenResized() {
     const ScreenSize screen = backend_.screenSize();
-    for (Form* shownForm : shown()) {
-        Form& form = *shownForm;
-        const FrameMargins frame = backend_.frameOf(form);
-        const int outerWidth = twipsToPixels(form.width) + frame.left + frame.right;
-        const int outerHeight = twipsToPixels(form.height) + frame.top + frame.bottom;
-        const int left = twipsToPixels(form.left);
-        const int top = twipsToPixels(form.top);
-        moveTo(*entryOf(form), std::max(0, std::min(left, screen.width - outerWidth)),
-               std::max(0, std::min(top, screen.height - outerHeight)));
+    for (Form* form : shown()) {
+        const Rect outer = outerFrame(*form);
+        moveTo(*entryOf(*form), std::max(0, std::min(outer.x, screen.width - outer.width)),
+               std::max(0, std::min(outer.y, screen.height - outer.height)));
     }
+}
+
+Rect FormHost::outerFrame(const Form& form) const {
+    const FrameMargins frame = backend_.frameOf(form);
+    return Rect{twipsToPixels(form.left), twipsToPixels(form.top),
+                twipsToPixels(form.width) + frame.left + frame.right,
+                twipsToPixels(form.height) + frame.top + frame.bottom};
 }
 
 Point FormHost::boxPlace(int width, int height) const {
@@ -43,14 +44,11 @@ Point FormHost::boxPlace(int width, int height) const {
     if (!form || !isShown(*form))
         return Point{std::max(0, (size.width - width) / 2),
                      std::max(0, (size.height - height) / 2)};
-    const FrameMargins frame = backend_.frameOf(*form);
-    const int left = twipsToPixels(form->left);
-    const int top = twipsToPixels(form->top);
-    Rect area{left, top, twipsToPixels(form->width) + frame.left + frame.right,
-              twipsToPixels(form->height) + frame.top + frame.bottom};
+    Rect area = outerFrame(*form);
     if (const auto kept = form->keptInView()) {
-        area = Rect{left + frame.left + twipsToPixels(kept->x),
-                    top + frame.top + twipsToPixels(kept->y), twipsToPixels(kept->width),
+        const FrameMargins frame = backend_.frameOf(*form);
+        area = Rect{area.x + frame.left + twipsToPixels(kept->x),
+                    area.y + frame.top + twipsToPixels(kept->y), twipsToPixels(kept->width),
                     twipsToPixels(kept->height)};
     }
     return placeClearOf(area, width, height, screen);

@@ -129,7 +129,6 @@ Minus.pointer = (() => {
 
   return {
     watch,
-    local,
     // Esc in the drag loop: ends the drag without a drop; false when none is under way.
     cancelDrag() {
       if (!dragging) return false;
