@@ -15,6 +15,12 @@ const char* const kHelp =
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe an\n"
     "  -v, --version  zeigt die Versionsnummer an\n"
+    "  --verfahren=abziehen\n"
+    "                 übt Abziehen mit Entbündeln: Wo oben zu wenig steht, wird\n"
+    "                 ein Zehner oder Hunderter entbündelt und darüber notiert\n"
+    "  --verfahren=ergaenzen\n"
+    "                 übt Ergänzen mit Erweitern, mit dem Übertrag unter der\n"
+    "                 nächsten Stelle (so auch ohne diese Angabe)\n"
     "\n"
     "Die üblichen Optionen von Qt-Programmen (-platform, -style, ...) gelten auch.\n"
     "\n"
@@ -88,8 +94,7 @@ CommandLineAnswer mistake(const QString& what) {
 
 }  // namespace
 
-std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
-                                                   const std::string& version) {
+CommandLine readCommandLine(const QStringList& arguments, const std::string& version) {
     QCommandLineParser parser;
     // Qt's options have one dash and long names (-platform), so no option is a
     // bundle of one-letter ones.
@@ -98,26 +103,39 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
     const QCommandLineOption showVersion(QStringList{"v", "version"});
     parser.addOption(help);
     parser.addOption(showVersion);
+    const QCommandLineOption verfahren(QStringLiteral("verfahren"), QString(),
+                                       QStringLiteral("verfahren"));
+    parser.addOption(verfahren);
     acceptQtOptions(parser);
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return mistake(QString::fromUtf8("unbekannte Option „%1“")
-                               .arg(asTyped(arguments, unknown.first())));
+            return {mistake(QString::fromUtf8("unbekannte Option „%1“")
+                                .arg(asTyped(arguments, unknown.first())))};
         }
         // A value missing after an option that needs one.
-        return mistake(QString::fromUtf8("fehlerhafte Angabe: %1").arg(parser.errorText()));
+        return {mistake(QString::fromUtf8("fehlerhafte Angabe: %1").arg(parser.errorText()))};
     }
     if (parser.isSet(help))
-        return CommandLineAnswer{0, kHelp, false};
+        return {CommandLineAnswer{0, kHelp, false}};
     if (parser.isSet(showVersion))
-        return CommandLineAnswer{0, "minuskolonne " + version + "\n", false};
+        return {CommandLineAnswer{0, "minuskolonne " + version + "\n", false}};
     if (!parser.positionalArguments().isEmpty()) {
-        return mistake(QString::fromUtf8("unerwartetes Argument „%1“")
-                           .arg(parser.positionalArguments().first()));
+        return {mistake(QString::fromUtf8("unerwartetes Argument „%1“")
+                            .arg(parser.positionalArguments().first()))};
     }
-    return std::nullopt;
+    CommandLine chosen;
+    if (parser.isSet(verfahren)) {
+        const QString value = parser.values(verfahren).constLast();
+        const auto named = trainer::verfahrenAus(value.toStdString());
+        if (!named) {
+            return {mistake(QString::fromUtf8("unbekanntes Verfahren „%1“; möglich sind %2")
+                                .arg(value, QString::fromStdString(trainer::erlaubteVerfahren())))};
+        }
+        chosen.verfahren = *named;
+    }
+    return chosen;
 }
 
 }  // namespace app

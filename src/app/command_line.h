@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "trainer/method.h"
+
 namespace app {
 
 struct CommandLineAnswer {
@@ -16,8 +18,14 @@ struct CommandLineAnswer {
     bool isError = false;  // goes to standard error instead of standard output
 };
 
-// Nothing when the trainer should start; the first argument is the program.
-std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
-                                                   const std::string& version);
+// What the command line asks for: an answer that ends the program, or else the
+// trainer, with the way of subtraction the class learns.
+struct CommandLine {
+    std::optional<CommandLineAnswer> answer;
+    trainer::Verfahren verfahren = trainer::Verfahren::ErgaenzenMitErweitern;
+};
+
+// The first argument is the program.
+CommandLine readCommandLine(const QStringList& arguments, const std::string& version);
 
 }  // namespace app

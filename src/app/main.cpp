@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     // Answered before the application object exists, which needs a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (auto answer = app::answerCommandLine(arguments, MINUSKOLONNE_VERSION)) {
+    const app::CommandLine commandLine = app::readCommandLine(arguments, MINUSKOLONNE_VERSION);
+    if (const auto& answer = commandLine.answer) {
         std::fprintf(answer->isError ? stderr : stdout, "%s", answer->text.c_str());
         return answer->exitCode;
     }
@@ -65,7 +66,7 @@ int main(int argc, char* argv[]) {
     rtqt::QtClipboard clipboard;
     rt::Services services{dialogs, printer, clipboard, random, clock, windows};
 
-    trainer::Form2 trainerWindow(services);
+    trainer::Form2 trainerWindow(services, commandLine.verfahren);
     // The first show activates the window, which builds the first exercise.
     windows.show(trainerWindow);
 #ifdef MINUS_FIRST_FRAME_PROBE

@@ -10,6 +10,7 @@
 #include "app/web_program.h"
 #include "runtime/clock_random.h"
 #include "runtime/system_clock.h"
+#include "runtime/web/page_calls.h"
 #include "runtime/web/web_backend.h"
 #include "runtime/web/web_clipboard.h"
 #include "runtime/web/web_dialogs.h"
@@ -23,6 +24,22 @@ std::uint64_t thisVisit() {
     return static_cast<std::uint64_t>(emscripten_random() * 4294967296.0) << 32;
 }
 
+// The way of subtraction the link names (?verfahren=abziehen). A link that names
+// none we know gets a notice for the teacher who handed it out, and the trainer
+// starts as it does without a choice.
+trainer::Verfahren verfahrenDesLinks() {
+    const auto value = rtweb::page::linkParameter("verfahren");
+    if (!value)
+        return trainer::Verfahren::ErgaenzenMitErweitern;
+    if (const auto verfahren = trainer::verfahrenAus(*value))
+        return *verfahren;
+    rtweb::page::showNotice("Der Link nennt ein unbekanntes Verfahren: „" + *value +
+                            "“. Möglich sind " + trainer::erlaubteVerfahren() +
+                            ". Geübt wird jetzt " +
+                            trainer::nameOf(trainer::Verfahren::ErgaenzenMitErweitern) + ".");
+    return trainer::Verfahren::ErgaenzenMitErweitern;
+}
+
 // Everything lives as long as the page.
 struct Program {
     rt::SystemClock clock;
@@ -32,7 +49,7 @@ struct Program {
     rtweb::WebPrinter printer;
     rtweb::WebClipboard clipboard;
     rt::Services services{dialogs, printer, clipboard, random, clock, renderer.host()};
-    trainer::Form2 trainerWindow{services};
+    trainer::Form2 trainerWindow{services, verfahrenDesLinks()};
 };
 
 Program* program = nullptr;

@@ -24,6 +24,8 @@ struct Font {
     bool bold = true;
     bool italic = false;
     bool underline = false;
+    // A digit given up for another written above it is crossed out.
+    bool strikeOut = false;
 };
 
 enum class Align { Left, Right, Centre };

@@ -84,8 +84,7 @@ void Form2::zelleWaehlen(int code) {
     if (!cell.caption.empty())
         return;
     tastenstelle = code;
-    tasten.left = cell.left;
-    tasten.top = cell.top;
+    markierungUeber(tasten, cell);
     tastenzahl = erwartetBeiAuswahl(code);
     tastenwert = std::to_string(code);
 }
@@ -151,6 +150,8 @@ void Form2::ziffersetzen() {
         antwortzelle(code).caption = tastenzahl;
     } else if (code > kGapCodeOffset && code <= kGapCodeOffset + 13) {
         luecken()[static_cast<std::size_t>(code - kGapCodeOffset - 1)]->caption = tastenzahl;
+    } else if (entbuendelnZelleMit(code)) {
+        entbuendelnSetzen(code, static_cast<int>(rt::val(tastenzahl)));
     }
 }
 
@@ -168,6 +169,9 @@ void Form2::minuspruefen() {
     const double entered = rt::val(Bezeichnung10.caption + Bezeichnung11.caption +
                                    Bezeichnung12.caption + Bezeichnung13.caption);
     if (expected != entered)
+        return;
+    // Taken away with Entbündeln, the unbundlings belong to the solution too.
+    if (tafelAntwort_ && !tafelAntwort_->unbundlingsStand())
         return;
     aufgabeGeloest("Minusaufgabe");
     minusaufgabe();

@@ -106,6 +106,10 @@ void Form2::lueckenaufgabe() {
     luecke8.caption = " ";
     luecke9.caption = " ";
 
+    if (entbuendeln())
+        entbuendelnNeu(true, static_cast<int>(rt::val(Liste2[3])),
+                       static_cast<int>(rt::val(Liste2[1])));
+
     services_.random.reseed();
     const int k = ziehen(10, 1);
     for (int n : kGapPatterns[static_cast<std::size_t>(k - 1)]) {
@@ -124,8 +128,7 @@ void Form2::luecke_Click(int n) {
     if (!lueckeFrei(n))
         return;
     tastenstelle = kGapCodeOffset + n;
-    ltasten.left = cell.left;
-    ltasten.top = cell.top;
+    markierungUeber(ltasten, cell);
     tastenzahl = characterOf(lineOf(Liste2, where.line), where.character);
     tastenwert = std::to_string(kGapCodeOffset + n);
 }

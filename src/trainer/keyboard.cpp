@@ -14,6 +14,10 @@ namespace {
 // the top, then the carry into the next column, from the ones to the hundreds.
 const std::vector<int> kBoardOrder = {3, 5, 2, 4, 1};
 const std::vector<int> kPanelOrder = {20, 14, 11, 17, 21, 15, 12, 18, 22, 16, 13};
+// Taken away with Entbündeln: for each column from the ones, first the cells
+// that bring it its ten, then its digits.
+const std::vector<int> kPanelOrderEntbuendeln = {24, 26, 20, 14, 11, 25, 27,
+                                                 21, 15, 12, 22, 16, 13};
 
 bool withAltOrCtrl(int shift) {
     return (shift & (rt::kAltMask | rt::kCtrlMask)) != 0;
@@ -38,10 +42,23 @@ void Form2::ohneAuswahlTaste(int keyCode, int shift) {
 }
 
 std::vector<int> Form2::tastenfolge() {
-    return lueckeOffen() ? kPanelOrder : kBoardOrder;
+    if (lueckeOffen())
+        return entbuendeln() ? kPanelOrderEntbuendeln : kPanelOrder;
+    if (!entbuendeln())
+        return kBoardOrder;
+    std::vector<int> order;
+    for (Cell cell : kUnbundlingTabOrder) {
+        const bool result =
+            cell == Cell::ResultOnes || cell == Cell::ResultTens || cell == Cell::ResultHundreds;
+        // The difference cells keep their codes: 1 the hundreds to 3 the ones.
+        order.push_back(result ? 3 - static_cast<int>(placeOf(cell)) : codeOf(cell, false));
+    }
+    return order;
 }
 
 rt::Label& Form2::zelleMitCode(int code) {
+    if (const std::optional<Cell> cell = entbuendelnZelleMit(code))
+        return entbuendelnFeld(*cell, aufPanel(code));
     if (code > kGapCodeOffset)
         return *luecken()[static_cast<std::size_t>(code - kGapCodeOffset - 1)];
     return antwortzelle(code);
@@ -49,13 +66,16 @@ rt::Label& Form2::zelleMitCode(int code) {
 
 // Free as a click would find it: blank, and where the mouse could reach it.
 bool Form2::tastenfrei(int code) {
-    const bool blank = code > kGapCodeOffset ? lueckeFrei(code - kGapCodeOffset)
-                                             : antwortzelle(code).caption.empty();
+    const bool blank = entbuendelnZelleMit(code) || code <= kGapCodeOffset
+                           ? zelleMitCode(code).caption.empty()
+                           : lueckeFrei(code - kGapCodeOffset);
     return blank && rt::clickable(*this, zelleMitCode(code));
 }
 
 void Form2::zelleMitCodeWaehlen(int code) {
-    if (code > kGapCodeOffset) {
+    if (const std::optional<Cell> cell = entbuendelnZelleMit(code)) {
+        entbuendeln_Click(*cell, aufPanel(code));
+    } else if (code > kGapCodeOffset) {
         luecke_Click(code - kGapCodeOffset);
     } else {
         zelleWaehlen(code);

@@ -67,6 +67,8 @@ void Form2::minusaufgabe() {
     Liste1.push_back(storedLine(a - b));
     Liste2.push_back(storedLine(c - a - b));
     behalterechnen();
+    if (entbuendeln())
+        entbuendelnNeu(false, static_cast<int>(a), static_cast<int>(b));
 }
 
 // The carries of the column addition subtrahend(s) + difference = minuend, from the

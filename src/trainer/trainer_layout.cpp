@@ -108,6 +108,25 @@ rt::ListBox Form2::sheetList() {
     return l;
 }
 
+// Small like the carries, which they replace; out of sight until the board is
+// laid out for Entbündeln. The place is that board's.
+rt::Label Form2::helperCell(std::string name, Cell cell) {
+    rt::Label l = hiddenLabel(rt::makeLabel(std::move(name), 0, 0, 495, 375, 12, kRed, kLightGrey));
+    l.description = spokenName(cell);
+    return l;
+}
+
+rt::Label Form2::panelHelperCell(std::string name, Cell cell) {
+    rt::Label l = helperCell(std::move(name), cell);
+    l.container = &Bild6;
+    return l;
+}
+
+rt::Label Form2::columnHead(std::string name, std::string letter) {
+    return hiddenLabel(rt::makeLabel(std::move(name), 0, 975, 465, 465, 24, kBoardBlue, kWindowPink,
+                                     std::move(letter)));
+}
+
 std::optional<rt::Rect> Form2::keptInView() const {
     const auto boxOf = [](const rt::Control& c, int left, int top) {
         return c.visible ? rt::Rect{left + c.left, top + c.top, c.width, c.height} : rt::Rect{};
@@ -116,15 +135,19 @@ std::optional<rt::Rect> Form2::keptInView() const {
     if (lueckeOffen()) {
         for (const rt::Label* cell :
              {&luecke1, &luecke2, &luecke3, &luecke4, &luecke5, &luecke6, &luecke7, &luecke8,
-              &luecke9, &luecke10, &luecke11, &luecke12, &luecke13, &Bezeichnung27})
+              &luecke9, &luecke10, &luecke11, &luecke12, &luecke13, &Bezeichnung27,
+              &lueckeEntbuendeltHunderter, &lueckeEntbuendeltZehner, &lueckeErhaltenZehner,
+              &lueckeErhaltenEiner})
             area = area.united(boxOf(*cell, Bild6.left, Bild6.top));
         return area;
     }
     for (const rt::Label* cell :
-         {&Bezeichnung19, &Bezeichnung18, &Bezeichnung17, &Bezeichnung20, &Bezeichnung1,
-          &Bezeichnung2, &Bezeichnung3, &Bezeichnung4, &Bezeichnung5, &Bezeichnung6, &Bezeichnung8,
-          &Bezeichnung9, &Bezeichnung11, &Bezeichnung12, &Bezeichnung13, &Bezeichnung14,
-          &Bezeichnung21})
+         {&Bezeichnung19, &Bezeichnung18,        &Bezeichnung17,     &Bezeichnung20,
+          &Bezeichnung1,  &Bezeichnung2,         &Bezeichnung3,      &Bezeichnung4,
+          &Bezeichnung5,  &Bezeichnung6,         &Bezeichnung8,      &Bezeichnung9,
+          &Bezeichnung11, &Bezeichnung12,        &Bezeichnung13,     &Bezeichnung14,
+          &Bezeichnung21, &entbuendeltHunderter, &entbuendeltZehner, &erhaltenZehner,
+          &erhaltenEiner})
         area = area.united(boxOf(*cell, 0, 0));
     return area;
 }

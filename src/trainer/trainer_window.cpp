@@ -6,26 +6,89 @@
 
 namespace trainer {
 
-Form2::Form2(rt::Services& services) : rt::Form("Form2", 7845, 5685), services_(services) {
+Form2::Form2(rt::Services& services, Verfahren verfahren)
+    : rt::Form("Form2", 7845, 5685), services_(services), verfahren_(verfahren) {
     caption = "Minuskolonne";
     backColor = kWindowPink;
     icon = "window";
 
     // Back to front; picture boxes and buttons stand in front of every label,
     // line and shape whatever their place here.
-    addControls({&Figur2,        &Figur1,        &Figur3,        &Linie2,        &Linie3,
-                 &Linie6,        &Linie7,        &Linie1,        &Bezeichnung19, &Bezeichnung18,
-                 &Bezeichnung17, &Bezeichnung20, &Bezeichnung1,  &Bezeichnung2,  &Bezeichnung3,
-                 &Bezeichnung4,  &Bezeichnung5,  &Bezeichnung6,  &Bezeichnung8,  &Bezeichnung9,
-                 &Bezeichnung11, &Bezeichnung12, &Bezeichnung13, &Bezeichnung7,  &Bezeichnung10,
-                 &Bezeichnung14, &Bezeichnung21, &Bezeichnung24, &Linie4,        &Bezeichnung25,
-                 &Bezeichnung26, &Bezeichnung28, &Befehl1,       &Befehl15,      &Befehl21,
-                 &Befehl20,      &Befehl13,      &Befehl14,      &Befehl12});
+    addControls({&Figur2,
+                 &Figur1,
+                 &Figur3,
+                 &Linie2,
+                 &Linie3,
+                 &Linie6,
+                 &Linie7,
+                 &Linie1,
+                 &Bezeichnung19,
+                 &Bezeichnung18,
+                 &Bezeichnung17,
+                 &Bezeichnung20,
+                 &kopfHunderter,
+                 &kopfZehner,
+                 &kopfEiner,
+                 &Bezeichnung1,
+                 &Bezeichnung2,
+                 &Bezeichnung3,
+                 &Bezeichnung4,
+                 &Bezeichnung5,
+                 &Bezeichnung6,
+                 &Bezeichnung8,
+                 &Bezeichnung9,
+                 &entbuendeltHunderter,
+                 &entbuendeltZehner,
+                 &erhaltenZehner,
+                 &erhaltenEiner,
+                 &Bezeichnung11,
+                 &Bezeichnung12,
+                 &Bezeichnung13,
+                 &Bezeichnung7,
+                 &Bezeichnung10,
+                 &Bezeichnung14,
+                 &Bezeichnung21,
+                 &Bezeichnung24,
+                 &Linie4,
+                 &Bezeichnung25,
+                 &Bezeichnung26,
+                 &Bezeichnung28,
+                 &Befehl1,
+                 &Befehl15,
+                 &Befehl21,
+                 &Befehl20,
+                 &Befehl13,
+                 &Befehl14,
+                 &Befehl12});
     for (rt::CommandButton* button : ziffern()) addControls({button});
-    addControls({&Bild4,         &Bezeichnung22, &Bild5,    &Bezeichnung23, &Bild2,    &Bild1,
-                 &tasten,        &Bild6,         &luecke12, &luecke11,      &luecke10, &luecke13,
-                 &Bezeichnung27, &luecke6,       &luecke5,  &luecke4,       &luecke9,  &luecke8,
-                 &luecke7,       &Linie5,        &luecke3,  &luecke2,       &luecke1,  &ltasten});
+    addControls({&Bild4,
+                 &Bezeichnung22,
+                 &Bild5,
+                 &Bezeichnung23,
+                 &Bild2,
+                 &Bild1,
+                 &tasten,
+                 &Bild6,
+                 &luecke12,
+                 &luecke11,
+                 &luecke10,
+                 &luecke13,
+                 &Bezeichnung27,
+                 &luecke6,
+                 &luecke5,
+                 &luecke4,
+                 &luecke9,
+                 &luecke8,
+                 &luecke7,
+                 &Linie5,
+                 &luecke3,
+                 &luecke2,
+                 &luecke1,
+                 &lueckeEntbuendeltHunderter,
+                 &lueckeEntbuendeltZehner,
+                 &lueckeErhaltenZehner,
+                 &lueckeErhaltenEiner,
+                 &ltasten});
     // The worksheet stands in front of everything else.
     addControls({&Bild3, &Befehl16, &Befehl17, &Befehl18, &Befehl19, &Liste5});
 
@@ -63,11 +126,24 @@ Form2::Form2(rt::Services& services) : rt::Form("Form2", 7845, 5685), services_(
         cell.onClick = [this, n] { luecke_Click(n); };
         cell.onDragDrop = [this, n](const rt::Control& s) { luecke_DragDrop(n, s); };
     }
+    for (Cell cell :
+         {Cell::UnbundledHundreds, Cell::UnbundledTens, Cell::ReceivedTens, Cell::ReceivedOnes}) {
+        for (bool panel : {false, true}) {
+            rt::Label& l = entbuendelnFeld(cell, panel);
+            l.onClick = [this, cell, panel] { entbuendeln_Click(cell, panel); };
+            l.onDragDrop = [this, cell, panel](const rt::Control& s) {
+                entbuendeln_DragDrop(cell, panel, s);
+            };
+        }
+    }
     ltasten.onClick = [this] { ltasten_Click(); };
     ltasten.onDragDrop = [this](const rt::Control& s) { ltasten_DragDrop(s); };
 
     Bezeichnung26.onClick = [this] { Bezeichnung26_Click(); };
     Bezeichnung28.onClick = [this] { Bezeichnung28_Click(); };
+
+    if (entbuendeln())
+        entbuendelnEinrichten();
 }
 
 void Form2::giveAccessKeys() {
@@ -89,7 +165,7 @@ void Form2::giveAccessKeys() {
 
 void Form2::Form_Activate() {
     rt::placeOnScreen(*this, services_.windows);
-    caption = "Minuskolonne";
+    caption = entbuendeln() ? "Minuskolonne – " + nameOf(verfahren_) : "Minuskolonne";
     minusaufgabe();
 }
 

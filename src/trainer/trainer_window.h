@@ -19,6 +19,8 @@
 #include "runtime/keyboard.h"
 #include "runtime/make_controls.h"
 #include "runtime/services.h"
+#include "trainer/method.h"
+#include "trainer/unbundling.h"
 
 namespace trainer {
 
@@ -50,13 +52,14 @@ inline constexpr int kMarkerParkedTop = 6000;
 inline constexpr int kPanelMarkerParkedLeft = 6600;
 inline constexpr int kPanelMarkerParkedTop = 0;
 
-// The code of a selected cell: 1 to 5 for the board's answer cells, this offset
-// plus 1 to 13 for the gap cells.
+// The code of a selected cell: 1 to 5 for the board's answer cells, 6 to 9 for
+// its cells of Abziehen mit Entbündeln, this offset plus 1 to 13 for the gap
+// cells and plus 14 to 17 for the panel's cells of Entbündeln.
 inline constexpr int kGapCodeOffset = 10;
 
 class Form2 : public rt::Form {
   public:
-    explicit Form2(rt::Services& services);
+    explicit Form2(rt::Services& services, Verfahren verfahren = Verfahren::ErgaenzenMitErweitern);
 
     // --- window (trainer_window.cpp) ---
     void Form_Activate() override;
@@ -122,6 +125,14 @@ class Form2 : public rt::Form {
     void ltasten_DragDrop(const rt::Control& source);
     void lueckepruefen();
 
+    // --- Abziehen mit Entbündeln (unbundling_board.cpp) ---
+    bool entbuendeln() const { return verfahren_ == Verfahren::AbziehenMitEntbuendeln; }
+    // The cell of Entbündeln on the board or on the gap panel.
+    rt::Label& entbuendelnFeld(Cell cell, bool aufPanel);
+    // Clicks and drops on those cells, as on every other answer cell.
+    void entbuendeln_Click(Cell cell, bool aufPanel);
+    void entbuendeln_DragDrop(Cell cell, bool aufPanel, const rt::Control& source);
+
     // --- worksheet, printing and copying (sheet_panel.cpp) ---
     void Befehl14_Click();  // "Blatt"
     void rechenblatt();
@@ -174,6 +185,16 @@ class Form2 : public rt::Form {
         differenceCell("Bezeichnung11", 3600, 3720, 495, "Ergebnis, Hunderter");
     rt::Label Bezeichnung12 = differenceCell("Bezeichnung12", 4200, 3720, 495, "Ergebnis, Zehner");
     rt::Label Bezeichnung13 = differenceCell("Bezeichnung13", 4800, 3720, 495, "Ergebnis, Einer");
+    // Abziehen mit Entbündeln: the digit a column keeps, written small above its
+    // crossed-out digit, and the small 1 in front of a column that receives ten.
+    // Out of sight with the other way, which uses the carries instead.
+    rt::Label entbuendeltHunderter = helperCell("entbuendeltHunderter", Cell::UnbundledHundreds);
+    rt::Label entbuendeltZehner = helperCell("entbuendeltZehner", Cell::UnbundledTens);
+    rt::Label erhaltenZehner = helperCell("erhaltenZehner", Cell::ReceivedTens);
+    rt::Label erhaltenEiner = helperCell("erhaltenEiner", Cell::ReceivedOnes);
+    // The column heads over the wider columns of Entbündeln, in the header's box.
+    rt::Label kopfHunderter = columnHead("kopfHunderter", "H"),
+              kopfZehner = columnHead("kopfZehner", "Z"), kopfEiner = columnHead("kopfEiner", "E");
     // The thousands column: out of sight, always empty.
     rt::Label Bezeichnung7 = carryCell("Bezeichnung7", 12120, 6000, "");
     rt::Label Bezeichnung10 = differenceCell("Bezeichnung10", 12120, 6480, 615, "");
@@ -216,6 +237,12 @@ class Form2 : public rt::Form {
     rt::Line Linie5 = panelLine();
     rt::Label luecke3 = gapCell(3, 2640, 2640), luecke2 = gapCell(2, 3240, 2640),
               luecke1 = gapCell(1, 3840, 2640);
+    rt::Label lueckeEntbuendeltHunderter =
+        panelHelperCell("lueckeEntbuendeltHunderter", Cell::UnbundledHundreds);
+    rt::Label lueckeEntbuendeltZehner =
+        panelHelperCell("lueckeEntbuendeltZehner", Cell::UnbundledTens);
+    rt::Label lueckeErhaltenZehner = panelHelperCell("lueckeErhaltenZehner", Cell::ReceivedTens);
+    rt::Label lueckeErhaltenEiner = panelHelperCell("lueckeErhaltenEiner", Cell::ReceivedOnes);
     rt::PictureBox ltasten = panelMarker();
 
     // --- the worksheet: its tool panel and the sheet, parked to the right ---
@@ -260,6 +287,29 @@ class Form2 : public rt::Form {
     }
 
   private:
+    // --- Abziehen mit Entbündeln (unbundling_board.cpp) ---
+    // The board and the panel laid out for it: wider columns, a row above the
+    // minuend, no carries and no "- -".
+    void entbuendelnEinrichten();
+    // A new exercise on the board or the panel: its plan, and its cells empty.
+    void entbuendelnNeu(bool aufPanel, int minuend, int subtrahend);
+    // Crossed-out digits, where each mark stands, and what the selected cell
+    // now takes: after every entry, since a step makes the next one right.
+    void entbuendelnZeigen();
+    // Answer codes of the cells of Entbündeln, and the cell of a code.
+    static int codeOf(Cell cell, bool aufPanel);
+    static std::optional<Cell> entbuendelnZelleMit(int code);
+    static bool aufPanel(int code) { return code > kGapCodeOffset; }
+    std::optional<UnbundlingAnswer>& antwortAuf(bool panel) {
+        return panel ? lueckeAntwort_ : tafelAntwort_;
+    }
+    // The character a cell of Entbündeln takes now; never a key's while none is right.
+    std::string erwartetEntbuendeln(int code) const;
+    // Writes a digit the judge took; the caller has counted it.
+    void entbuendelnSetzen(int code, int digit);
+    // The marker over a selected cell, as large as the cell.
+    void markierungUeber(rt::PictureBox& marker, const rt::Label& cell);
+
     // Names and roles for screen readers.
     void nameForScreenReaders();
     // Alt with a letter for the buttons of the top row and of the sheet panel.
@@ -312,8 +362,15 @@ class Form2 : public rt::Form {
     rt::PictureBox panelMarker();
     rt::CommandButton sheetButton(std::string name, std::string caption, int left, int width);
     static rt::ListBox sheetList();
+    static rt::Label helperCell(std::string name, Cell cell);
+    rt::Label panelHelperCell(std::string name, Cell cell);
+    static rt::Label columnHead(std::string name, std::string letter);
 
     rt::Services& services_;
+    const Verfahren verfahren_;
+    // What the child has written of the unbundlings, with Entbündeln only.
+    std::optional<UnbundlingAnswer> tafelAntwort_;
+    std::optional<UnbundlingAnswer> lueckeAntwort_;
 };
 
 }  // namespace trainer

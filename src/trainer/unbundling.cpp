@@ -198,13 +198,19 @@ MarkPlace UnbundlingAnswer::markPlace(Place place) const {
     return afterUnbundled ? MarkPlace::BeforeUnbundledDigit : MarkPlace::BeforeMinuendDigit;
 }
 
-bool UnbundlingAnswer::solved() const {
+bool UnbundlingAnswer::unbundlingsStand() const {
     for (const ColumnPlan& column : plan_.columns) {
         for (const UnbundlingStep& step : column.steps) {
             if (!standing(step.cell))
                 return false;
         }
     }
+    return true;
+}
+
+bool UnbundlingAnswer::solved() const {
+    if (!unbundlingsStand())
+        return false;
     for (Cell result : {Cell::ResultOnes, Cell::ResultTens, Cell::ResultHundreds}) {
         const std::optional<int> digit = plan_.column(placeOf(result)).differenceDigit;
         if (digit && standing(result) != digit)

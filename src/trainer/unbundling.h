@@ -155,6 +155,9 @@ class UnbundlingAnswer {
     // stays where it was written.
     MarkPlace markPlace(Place place) const;
 
+    // Every step the exercise needs is written.
+    bool unbundlingsStand() const;
+
     bool solved() const;
 
   private:

@@ -17,6 +17,12 @@ cases=(
   "aufgabe.txt|2|err|unerwartetes Argument „aufgabe.txt“"
   "-platform|2|err|fehlerhafte Angabe"
   "-style fusion --version|0|out|^minuskolonne [0-9]"
+  "--help|0|out|--verfahren=abziehen"
+  "--verfahren=abziehen --version|0|out|^minuskolonne [0-9]"
+  "--verfahren ergaenzen --version|0|out|^minuskolonne [0-9]"
+  "--verfahren=Ergänzen --version|0|out|^minuskolonne [0-9]"
+  "--verfahren=rueckwaerts|2|err|unbekanntes Verfahren „rueckwaerts“; möglich sind „abziehen“ \\(Abziehen mit Entbündeln\\) oder „ergaenzen“"
+  "--verfahren|2|err|fehlerhafte Angabe"
 )
 
 for case in "${cases[@]}"; do

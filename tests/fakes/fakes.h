@@ -196,6 +196,21 @@ inline void queueSubtraction(FakeRandom& random, int a, int b, int c = 999) {
     v.push_back(FakeRandom::pick(c % 10, 10));
 }
 
+// Queues the draws that make the next gap exercise's difference and subtrahend:
+// ones, tens, hundreds of each.
+inline void queueGapDraw(FakeRandom& random, int difference, int subtrahend) {
+    for (int n : {difference, subtrahend}) {
+        random.values.push_back(FakeRandom::pick(n % 10, 10));
+        random.values.push_back(FakeRandom::pick(n / 10 % 10, 10));
+        random.values.push_back(FakeRandom::pick(n / 100, 9, 1));
+    }
+}
+
+// Queues the draw that picks row k (1 to 10) of the gap table.
+inline void queueGapPattern(FakeRandom& random, int k) {
+    random.values.push_back(FakeRandom::pick(k, 10, 1));
+}
+
 // The scripted services, for a test that brings windows of its own (a renderer's).
 // The windows draw from the scripted random source; given a seed, from the
 // program's own random source started at that seed.

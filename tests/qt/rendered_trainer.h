@@ -23,15 +23,17 @@ enum class Boxes { Fake, Real };
 
 struct RenderedTrainer {
     // With a seed the windows draw from the program's own random source.
-    explicit RenderedTrainer(Boxes boxes = Boxes::Fake,
-                             std::optional<std::uint64_t> seed = std::nullopt)
+    explicit RenderedTrainer(
+        Boxes boxes = Boxes::Fake, std::optional<std::uint64_t> seed = std::nullopt,
+        trainer::Verfahren verfahren = trainer::Verfahren::ErgaenzenMitErweitern)
         : fakes(seed),
           services{boxes == Boxes::Real ? static_cast<rt::Dialogs&>(qtDialogs) : fakes.dialogs,
                    fakes.printer,
                    fakes.clipboard,
                    fakes.draws(),
                    fakes.clock,
-                   windows} {}
+                   windows},
+          verfahren(verfahren) {}
 
     // Shown, as main() shows it; its first activation puts up an exercise.
     void start() {
@@ -48,7 +50,8 @@ struct RenderedTrainer {
     rt::FormHost& windows = renderer.host();
     rtqt::QtDialogs qtDialogs{renderer};
     rt::Services services;
-    trainer::Form2 form{services};
+    const trainer::Verfahren verfahren;
+    trainer::Form2 form{services, verfahren};
 };
 
 // A test of the trainer as the program shows it at start, under the names the

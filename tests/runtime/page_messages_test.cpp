@@ -88,7 +88,7 @@ TEST(PageMessages, EachKindIsWrittenAsThePageReadsIt) {
         R"({"kind":"label","shown":true,"x":1,"y":2,"w":30,"h":40,"enabled":true,)"
         R"("name":"Zehner","role":"Ergebnis, Zehner","tabStop":true,"text":"7",)"
         R"("fore":"#000080","back":"#c0c0ff","font":"bold 16px \"Liberation Sans\",sans-serif",)"
-        R"("underline":true,"align":"center","framed":true})");
+        R"("decoration":"underline","align":"center","framed":true})");
     EXPECT_EQ(rtweb::lookJson(kinds.at("timer")),
               R"({"kind":"timer","ticking":true,"interval":1000})");
     const std::string scroll = rtweb::lookJson(kinds.at("scroll"));

@@ -21,20 +21,8 @@ constexpr const char* kSolved = "Die Aufgabe wurde richtig gelöst.\r\r";
 // The digit cells of the panel; 7 to 9 are the carries, 13 the hidden thousands place.
 constexpr int kDigitCells[] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13};
 
-// The r values that make the window draw this difference and subtrahend: ones,
-// tens, hundreds of each.
-void queueDraw(FakeRandom& random, int difference, int subtrahend) {
-    for (int n : {difference, subtrahend}) {
-        random.values.push_back(FakeRandom::pick(n % 10, 10));
-        random.values.push_back(FakeRandom::pick(n / 10 % 10, 10));
-        random.values.push_back(FakeRandom::pick(n / 100, 9, 1));
-    }
-}
-
-// The r value that picks row k (1 to 10) of the gap table.
-void queuePattern(FakeRandom& random, int k) {
-    random.values.push_back(FakeRandom::pick(k, 10, 1));
-}
+using fakes::queueGapDraw;
+using fakes::queueGapPattern;
 
 // The trainer window after its first activation, with a subtraction on the board.
 // Whatever is not queued draws zeros, which gives acceptable exercises.
@@ -46,8 +34,8 @@ struct Trainer : trainer_test::TrainerOnHost {
 
     // "Lücke" with the given exercise and gap pattern.
     void startGap(int difference, int subtrahend, int pattern) {
-        queueDraw(f.random, difference, subtrahend);
-        queuePattern(f.random, pattern);
+        queueGapDraw(f.random, difference, subtrahend);
+        queueGapPattern(f.random, pattern);
         form.Befehl13_Click();
     }
 
@@ -133,10 +121,10 @@ TEST(GapGenerator, DrawWithMinuendAbove999IsDrawnAgainWithoutNewSeed) {
         SCOPED_TRACE(std::to_string(c.difference) + " + " + std::to_string(c.subtrahend));
         Trainer t;
         t.f.random.reseeds = 0;
-        queueDraw(t.f.random, c.difference, c.subtrahend);
+        queueGapDraw(t.f.random, c.difference, c.subtrahend);
         if (!c.accepted)
-            queueDraw(t.f.random, 358, 417);
-        queuePattern(t.f.random, 10);  // gaps in luecke3, luecke4, luecke5
+            queueGapDraw(t.f.random, 358, 417);
+        queueGapPattern(t.f.random, 10);  // gaps in luecke3, luecke4, luecke5
         t.form.Befehl13_Click();
 
         EXPECT_EQ(t.form.Liste2, c.lines);
@@ -234,8 +222,8 @@ TEST(GapGenerator, ComingBackToTheWindowWhileThePanelIsUpGivesANewGapExercise) {
     t.drop(2, 9);  // one error
 
     t.f.random.reseeds = 0;
-    queueDraw(t.f.random, 218, 349);
-    queuePattern(t.f.random, 2);
+    queueGapDraw(t.f.random, 218, 349);
+    queueGapPattern(t.f.random, 2);
     t.f.dialogs.boxes.clear();
     t.f.returnTo(t.form);
 
@@ -296,8 +284,8 @@ TEST(GapGenerator, NewGapExerciseEndsAnySelectionOnEitherBoard) {
         Trainer t;
         c.select(t);
         ASSERT_NE(t.form.tastenzahl, "");
-        queueDraw(t.f.random, 218, 349);
-        queuePattern(t.f.random, 2);
+        queueGapDraw(t.f.random, 218, 349);
+        queueGapPattern(t.f.random, 2);
         c.renew(t);
 
         EXPECT_EQ(t.form.Liste2[0], " 218");
@@ -315,8 +303,8 @@ TEST(GapGenerator, LueckeWhileHalfSolvedDiscardsSilently) {
     startExample(t);
     t.drop(1, 8);
     t.form.luecke_Click(5);
-    queueDraw(t.f.random, 218, 349);
-    queuePattern(t.f.random, 2);
+    queueGapDraw(t.f.random, 218, 349);
+    queueGapPattern(t.f.random, 2);
     t.form.Befehl13_Click();
 
     EXPECT_TRUE(t.f.dialogs.boxes.empty());
@@ -544,8 +532,8 @@ TEST(GapChecking, SolvedExerciseBringsOneMessageThenOneRocketStepThenThreeNewGap
     t.form.luecke_Click(12);
     ASSERT_TRUE(t.f.dialogs.boxes.empty());
     t.f.random.reseeds = 0;
-    queueDraw(t.f.random, 218, 349);
-    queuePattern(t.f.random, 2);
+    queueGapDraw(t.f.random, 218, 349);
+    queueGapPattern(t.f.random, 2);
     t.press('7');
 
     EXPECT_EQ(t.f.dialogs.boxes, std::vector{fakes::okBox(kSolved, "Lückenaufgabe")});

@@ -21,11 +21,14 @@ namespace trainer_test {
 struct TrainerOnHost {
     // Draws from the scripted random source; with a seed, from the program's own
     // random source started at that seed.
-    explicit TrainerOnHost(std::optional<std::uint64_t> seed = std::nullopt) : f(seed) {}
+    explicit TrainerOnHost(std::optional<std::uint64_t> seed = std::nullopt,
+                           trainer::Verfahren verfahren = trainer::Verfahren::ErgaenzenMitErweitern)
+        : f(seed), verfahren(verfahren) {}
 
     fakes::Fakes f;
     rt::Services& services = f.services;
-    trainer::Form2 form{services};
+    const trainer::Verfahren verfahren;
+    trainer::Form2 form{services, verfahren};
 
     // Shows the trainer as main() does: its first activation lays out the first
     // exercise (532 - 174 from the scripted random source, which is then back

@@ -121,8 +121,9 @@ export async function start() {
 }
 
 // A fresh page on the trainer; page and console errors are collected. In a
-// context of its own when one is given.
-export async function openTrainer(env, {viewport, context = env.context} = {}) {
+// context of its own when one is given; `link` is what follows the site's address
+// ("?verfahren=abziehen").
+export async function openTrainer(env, {viewport, context = env.context, link = ''} = {}) {
   const page = await context.newPage();
   if (viewport) await page.setViewportSize(viewport);
   const errors = [];
@@ -130,7 +131,7 @@ export async function openTrainer(env, {viewport, context = env.context} = {}) {
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(`console: ${m.text()}`);
   });
-  await page.goto(env.url);
+  await page.goto(env.url + link);
   await page.waitForSelector(shown('.ctl.button.drag'), WAIT);
   return {page, errors};
 }

@@ -11,8 +11,9 @@
 namespace rt {
 
 FontLook fontLook(const Font& font) {
-    return FontLook{familiesFor(font.name), fontPixelSize(font.size), font.bold, font.italic,
-                    font.underline};
+    return FontLook{
+        familiesFor(font.name), fontPixelSize(font.size), font.bold, font.italic, font.underline,
+        font.strikeOut};
 }
 
 Rect lineBounds(Point from, Point to, int width) {

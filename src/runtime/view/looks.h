@@ -23,6 +23,7 @@ struct FontLook {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
     bool operator==(const FontLook&) const = default;
 };
 

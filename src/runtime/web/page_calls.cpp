@@ -19,6 +19,15 @@ EM_JS(int, minus_page_screen_height, (), { return Minus.stage.screenHeight(); })
 EM_JS(int, minus_page_title_height, (), { return Minus.stage.titleHeight; });
 EM_JS(int, minus_page_border, (), { return Minus.stage.border; });
 EM_JS(void, minus_page_quit, (), { Minus.quit(); });
+EM_JS(char*, minus_page_link_parameter, (const char* name), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    const size = lengthBytesUTF8(value) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(value, copy, size);
+    return copy;
+});
+EM_JS(void, minus_page_notice, (const char* text), { Minus.notice.show(UTF8ToString(text)); });
 
 EM_JS(void, minus_page_control, (int form, int control, int parent, int under, const char* look), {
     Minus.controls.apply(form, control, parent, under, JSON.parse(UTF8ToString(look)));
@@ -85,6 +94,18 @@ int border() {
 }
 void quit() {
     minus_page_quit();
+}
+
+std::optional<std::string> linkParameter(const char* name) {
+    char* value = minus_page_link_parameter(name);
+    if (!value)
+        return std::nullopt;
+    std::string copy(value);
+    std::free(value);
+    return copy;
+}
+void showNotice(const std::string& text) {
+    minus_page_notice(text.c_str());
 }
 
 void applyControl(int form, int control, int parent, int under, const std::string& look) {

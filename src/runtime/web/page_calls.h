@@ -6,6 +6,7 @@
 // (web_input.cpp), and only from its script page/program.js. The messages that
 // travel as JSON are written in page_messages.cpp.
 
+#include <optional>
 #include <string>
 
 namespace rtweb::page {
@@ -21,6 +22,13 @@ int screenHeight();
 int titleHeight();
 int border();
 void quit();
+
+// --- the page itself (page/notice.js) ---
+// A value the link gives after "?", decoded; nothing when the link has none.
+std::optional<std::string> linkParameter(const char* name);
+// A line over the top of the stage that the reader closes; for the teacher who
+// handed out the link, not a question that stops the child.
+void showNotice(const std::string& text);
 
 // --- controls (page/controls.js) ---
 void applyControl(int form, int control, int parent, int under, const std::string& look);

@@ -20,7 +20,11 @@ class Fields {
     Fields& add(const char* key, rt::Rgb colour) { return add(key, cssColour(colour)); }
     Fields& add(const char* key, const rt::FontLook& font) {
         add(key, cssFont(font));
-        return add("underline", font.underline);
+        return add("decoration",
+                   std::string(font.underline && font.strikeOut ? "underline line-through"
+                               : font.underline                 ? "underline"
+                               : font.strikeOut                 ? "line-through"
+                                                                : ""));
     }
     Fields& add(const char* key, rt::Align align) {
         return add(key, align == rt::Align::Left    ? "left"

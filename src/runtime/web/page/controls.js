@@ -21,8 +21,8 @@ Minus.controls = (() => {
     font: (c, value, before) => {
       if (value !== before) c.el.style.font = value || '';
     },
-    underline: (c, value, before) => {
-      if (value !== before) c.el.style.textDecoration = value ? 'underline' : '';
+    decoration: (c, value, before) => {
+      if (value !== before) c.el.style.textDecoration = value || '';
     },
     framed: (c, value, before) => {
       if (value !== before) c.el.classList.toggle('framed', value);

@@ -3,7 +3,7 @@
 'use strict';
 
 Minus.kinds.button = {
-  style: ['font', 'underline'],
+  style: ['font', 'decoration'],
   focusable: true,
   make() {
     const e = Minus.el('div', 'ctl button');

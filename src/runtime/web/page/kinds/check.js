@@ -4,7 +4,7 @@
 'use strict';
 
 Minus.kinds.check = {
-  style: ['fore', 'back', 'font', 'underline'],
+  style: ['fore', 'back', 'font', 'decoration'],
   focusable: true,
   make() {
     const e = Minus.el('label', 'ctl check own-input');

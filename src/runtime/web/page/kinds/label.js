@@ -2,7 +2,7 @@
 'use strict';
 
 Minus.kinds.label = {
-  style: ['fore', 'back', 'font', 'underline', 'framed'],
+  style: ['fore', 'back', 'font', 'decoration', 'framed'],
   make: () => Minus.el('div', 'ctl label'),
   paint(c, look, old) {
     if (look.text !== old.text) c.el.textContent = look.text;

@@ -2,7 +2,7 @@
 'use strict';
 
 Minus.kinds.list = {
-  style: ['fore', 'back', 'font', 'underline'],
+  style: ['fore', 'back', 'font', 'decoration'],
   make() {
     const e = Minus.el('div', 'ctl list own-input');
     e.setAttribute('role', 'list');

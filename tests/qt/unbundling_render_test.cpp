@@ -1,0 +1,100 @@
+// The board of Abziehen mit Entbündeln on the desktop: a digit given up is drawn
+// crossed out once the new one stands above it, the small 1 stands in front of
+// what its column reads. With MINUS_SHOTS naming a folder, the window is saved
+// there halfway and solved, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <cstdlib>
+#include <string>
+
+#include "rendered_trainer.h"
+
+namespace {
+
+class UnbundlingOnTheDesktop : public ::testing::Test {
+  protected:
+    UnbundlingOnTheDesktop()
+        : ui(demo::Boxes::Fake, std::nullopt, trainer::Verfahren::AbziehenMitEntbuendeln) {}
+
+    void startWith(int minuend, int subtrahend) {
+        fakes::queueSubtraction(ui.fakes.random, minuend, subtrahend);
+        ui.start();
+        // The board as it stands while "solved" is announced, before the next
+        // exercise replaces it.
+        ui.fakes.dialogs.whileOpen = [this](const rt::MessageBox& box) {
+            if (box.title == "Minusaufgabe") {
+                ui.windows.syncAll();
+                shoot("solved");
+            }
+        };
+    }
+    QLabel* widget(const rt::Control& c) { return static_cast<QLabel*>(ui.widgetOf(ui.form, c)); }
+    void drop(rt::Label& cell, int digit) {
+        ui.renderer.dispatch([&] { cell.onDragDrop(*ui.form.ziffern()[digit]); });
+    }
+    void shoot(const std::string& when) {
+        if (const char* folder = std::getenv("MINUS_SHOTS")) {
+            const std::string name = std::to_string(minuend_) + "-" + std::to_string(subtrahend_);
+            ui.windowOf(ui.form).grab().save(QString::fromStdString(
+                std::string(folder) + "/desktop-abziehen-" + name + "-" + when + ".png"));
+        }
+    }
+
+    demo::RenderedTrainer ui;
+    int minuend_ = 0, subtrahend_ = 0;
+};
+
+TEST_F(UnbundlingOnTheDesktop, TheTensGivenUpAreCrossedOutBeneathTheDigitTheyKeep) {
+    minuend_ = 572;
+    subtrahend_ = 149;
+    startWith(572, 149);
+    trainer::Form2& f = ui.form;
+    ASSERT_NE(widget(f.Bezeichnung2), nullptr);
+    EXPECT_FALSE(widget(f.Bezeichnung2)->font().strikeOut());
+    drop(f.entbuendeltZehner, 6);
+    drop(f.erhaltenEiner, 1);
+    EXPECT_TRUE(widget(f.Bezeichnung2)->font().strikeOut()) << "the 7";
+    EXPECT_EQ(widget(f.entbuendeltZehner)->text(), QStringLiteral("6"));
+    EXPECT_EQ(widget(f.erhaltenEiner)->text(), QStringLiteral("1"));
+    // The 6 stands above the 7 and the 1 just before the 2.
+    const QRect seven = widget(f.Bezeichnung2)->geometry();
+    const QRect six = widget(f.entbuendeltZehner)->geometry();
+    const QRect one = widget(f.erhaltenEiner)->geometry();
+    const QRect two = widget(f.Bezeichnung3)->geometry();
+    EXPECT_LT(six.bottom(), seven.top());
+    EXPECT_EQ(six.center().x(), seven.center().x());
+    EXPECT_LT(one.right(), two.left());
+    EXPECT_GT(one.left(), seven.right());
+    EXPECT_FALSE(widget(f.Bezeichnung8)) << "no carries";
+    shoot("halfway");
+    for (auto [cell, digit] : {std::pair{&f.Bezeichnung13, 3}, std::pair{&f.Bezeichnung12, 2},
+                               std::pair{&f.Bezeichnung11, 4}})
+        drop(*cell, digit);
+    EXPECT_EQ(ui.fakes.dialogs.count("Minusaufgabe"), 1);
+    EXPECT_EQ(ui.fakes.dialogs.count("Fehler"), 0);
+}
+
+TEST_F(UnbundlingOnTheDesktop, ATenThatGaveAgainIsCrossedOutWithItsOne) {
+    minuend_ = 503;
+    subtrahend_ = 278;
+    startWith(503, 278);
+    trainer::Form2& f = ui.form;
+    drop(f.entbuendeltHunderter, 4);
+    drop(f.erhaltenZehner, 1);
+    EXPECT_TRUE(widget(f.Bezeichnung1)->font().strikeOut()) << "the 5";
+    EXPECT_FALSE(widget(f.erhaltenZehner)->font().strikeOut()) << "10, not given yet";
+    drop(f.entbuendeltZehner, 9);
+    EXPECT_TRUE(widget(f.Bezeichnung2)->font().strikeOut()) << "the 0";
+    EXPECT_TRUE(widget(f.erhaltenZehner)->font().strikeOut()) << "and its 1";
+    drop(f.erhaltenEiner, 1);
+    shoot("halfway");
+    for (auto [cell, digit] : {std::pair{&f.Bezeichnung13, 5}, std::pair{&f.Bezeichnung12, 2},
+                               std::pair{&f.Bezeichnung11, 2}})
+        drop(*cell, digit);
+    EXPECT_EQ(ui.fakes.dialogs.count("Minusaufgabe"), 1);
+    EXPECT_EQ(ui.fakes.dialogs.count("Fehler"), 0);
+}
+
+}  // namespace
