@@ -4,6 +4,9 @@
 add_test(NAME command_line
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli/command_line.sh $<TARGET_FILE:minuskolonne>)
 set_tests_properties(command_line PROPERTIES TIMEOUT 60)
+add_test(NAME method_window
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli/method_window.sh $<TARGET_FILE:minuskolonne>)
+set_tests_properties(method_window PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
 
 set(MINUS_DATA ${PROJECT_SOURCE_DIR}/data)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

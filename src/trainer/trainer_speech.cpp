@@ -27,6 +27,10 @@ void Form2::nameForScreenReaders() {
     rt::sayRole(Bezeichnung5, "Subtrahend, Zehner");
     rt::sayRole(Bezeichnung6, "Subtrahend, Einer");
     rt::sayRole(Bezeichnung20, "Stellen: Hunderter, Zehner, Einer");
+    // The heads of the wider columns of Entbündeln, one letter each.
+    rt::say(kopfHunderter, "H", "Stelle: Hunderter");
+    rt::say(kopfZehner, "Z", "Stelle: Zehner");
+    rt::say(kopfEiner, "E", "Stelle: Einer");
     for (rt::Label* sign : {&Bezeichnung14, &Bezeichnung21, &Bezeichnung27})
         rt::say(*sign, "minus", "Rechenzeichen");
 

@@ -97,4 +97,22 @@ TEST_F(UnbundlingOnTheDesktop, ATenThatGaveAgainIsCrossedOutWithItsOne) {
     EXPECT_EQ(ui.fakes.dialogs.count("Fehler"), 0);
 }
 
+TEST_F(UnbundlingOnTheDesktop, TheGapPanelCrossesOutTooAndShowsNoCarries) {
+    minuend_ = 532;
+    subtrahend_ = 174;
+    startWith(587, 123);
+    trainer::Form2& f = ui.form;
+    // 532 - 174 = 358 with gaps in the subtrahend's ones and hundreds and the
+    // difference's tens.
+    fakes::queueGapDraw(ui.fakes.random, 358, 174);
+    fakes::queueGapPattern(ui.fakes.random, 2);
+    ui.renderer.dispatch([&] { f.Befehl13_Click(); });
+    drop(f.lueckeEntbuendeltZehner, 2);
+    drop(f.lueckeErhaltenEiner, 1);
+    EXPECT_TRUE(widget(f.luecke11)->font().strikeOut()) << "the 3 of 532";
+    EXPECT_EQ(widget(f.lueckeEntbuendeltZehner)->text(), QStringLiteral("2"));
+    EXPECT_FALSE(widget(f.luecke7)) << "no carries";
+    shoot("gap");
+}
+
 }  // namespace
