@@ -180,15 +180,9 @@ std::size_t fromEnvironment(const char* name, std::size_t fallback) {
 #define MINUS_DRIVER_SEEDS 200
 #endif
 
-// The long run: MINUS_DRIVER_EVENTS events (a million unless the build or the
-// environment says otherwise) spread over MINUS_DRIVER_SEEDS seeds (200
-// unless they say otherwise).
-TEST(EventDriver, TheProgramWithstandsAChildsEvents) {
-    const std::size_t total = fromEnvironment("MINUS_DRIVER_EVENTS", MINUS_DRIVER_EVENTS);
-    const std::size_t seeds =
-        std::max<std::size_t>(1, fromEnvironment("MINUS_DRIVER_SEEDS", MINUS_DRIVER_SEEDS));
-    const std::size_t first = fromEnvironment("MINUS_DRIVER_FIRST_SEED", 1);
-    const auto start = driver::minusProgram();
+// Events spread over seeds from the first on, each seed a program of its own.
+void withstands(const driver::ProgramFactory& start, std::size_t total, std::size_t seeds,
+                std::size_t first) {
     const auto began = std::chrono::steady_clock::now();
     std::size_t events = 0, programs = 0;
     long long boxes = 0;
@@ -215,6 +209,25 @@ TEST(EventDriver, TheProgramWithstandsAChildsEvents) {
         std::printf("  %-8s shown after %zu events\n", name.c_str(), count);
     for (const auto& [text, count] : messages) std::printf("  %8lld x %s\n", count, text.c_str());
     EXPECT_EQ(events, total);
+}
+
+// The long run: MINUS_DRIVER_EVENTS events (a million unless the build or the
+// environment says otherwise) spread over MINUS_DRIVER_SEEDS seeds (200
+// unless they say otherwise).
+TEST(EventDriver, TheProgramWithstandsAChildsEvents) {
+    withstands(driver::minusProgram(), fromEnvironment("MINUS_DRIVER_EVENTS", MINUS_DRIVER_EVENTS),
+               std::max<std::size_t>(1, fromEnvironment("MINUS_DRIVER_SEEDS", MINUS_DRIVER_SEEDS)),
+               fromEnvironment("MINUS_DRIVER_FIRST_SEED", 1));
+}
+
+// The same child in a class that learns Abziehen mit Entbündeln: a tenth of the
+// events, over a tenth of the seeds.
+TEST(EventDriver, TheProgramWithstandsAChildsEventsWithEntbuendeln) {
+    withstands(
+        driver::minusProgram(trainer::Verfahren::AbziehenMitEntbuendeln),
+        fromEnvironment("MINUS_DRIVER_EVENTS", MINUS_DRIVER_EVENTS) / 10,
+        std::max<std::size_t>(1, fromEnvironment("MINUS_DRIVER_SEEDS", MINUS_DRIVER_SEEDS) / 10),
+        fromEnvironment("MINUS_DRIVER_FIRST_SEED", 1));
 }
 
 }  // namespace

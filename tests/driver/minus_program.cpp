@@ -8,7 +8,8 @@
 
 namespace driver {
 
-MinusProgram::MinusProgram(std::uint64_t seed) : random_(clock_, seed) {
+MinusProgram::MinusProgram(std::uint64_t seed, trainer::Verfahren verfahren)
+    : random_(clock_, seed), trainer_(services_, verfahren) {
     SplitMix temper(seed);
     // Some children answer the quit question with Yes at once, others hardly ever.
     const double yes[] = {0.02, 0.1, 0.5};
@@ -86,8 +87,9 @@ int MinusProgram::skilledKey() {
     return driver::skilledKey(trainer_, windows_);
 }
 
-ProgramFactory minusProgram() {
-    return [](std::uint64_t seed) { return std::make_unique<MinusProgram>(seed); };
+ProgramFactory minusProgram(trainer::Verfahren verfahren) {
+    return
+        [verfahren](std::uint64_t seed) { return std::make_unique<MinusProgram>(seed, verfahren); };
 }
 
 }  // namespace driver

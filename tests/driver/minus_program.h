@@ -16,7 +16,8 @@ namespace driver {
 
 class MinusProgram : public Program {
   public:
-    explicit MinusProgram(std::uint64_t seed);
+    explicit MinusProgram(std::uint64_t seed,
+                          trainer::Verfahren verfahren = trainer::Verfahren::ErgaenzenMitErweitern);
 
     ProgramWindows& windows() override { return windows_; }
     RandomDialogs& dialogs() override { return dialogs_; }
@@ -41,9 +42,10 @@ class MinusProgram : public Program {
     fakes::FakePrinter printer_;
     fakes::FakeClipboard clipboard_;
     rt::Services services_{dialogs_, printer_, clipboard_, random_, clock_, windows_};
-    trainer::Form2 trainer_{services_};
+    trainer::Form2 trainer_;
 };
 
-ProgramFactory minusProgram();
+ProgramFactory minusProgram(
+    trainer::Verfahren verfahren = trainer::Verfahren::ErgaenzenMitErweitern);
 
 }  // namespace driver
