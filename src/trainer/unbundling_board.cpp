@@ -51,8 +51,11 @@ void placeAt(rt::Control& c, int left, int top) {
 
 void Form2::entbuendelnEinrichten() {
     caption = "Minuskolonne – " + nameOf(verfahren_);
-    // One subtrahend only, and no carries.
+    // One subtrahend only, and no carries. The buttons right of "- -" close up,
+    // so that the row shows no hole where a button is missing.
     Befehl20.visible = false;
+    const int closeUp = Befehl13.left - Befehl20.left;
+    for (rt::CommandButton* button : {&Befehl13, &Befehl14, &Befehl12}) button->left -= closeUp;
     for (rt::Label* carry : {&Bezeichnung8, &Bezeichnung9, &luecke7, &luecke8})
         carry->visible = false;
 
