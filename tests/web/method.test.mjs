@@ -179,3 +179,20 @@ test('a link naming no way we know gets a notice, and the trainer starts as with
     await context.close();
   }
 });
+
+test('the class link opens with its method offline after one visit', T, async () => {
+  const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
+  try {
+    const {page, errors} = await openTrainer({url: server.url}, {context, link: '?verfahren=abziehen'});
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, WAIT);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector(cell('Entbündelt, Zehner'), WAIT);
+    assert.equal(await page.locator(cell('Übertrag, Zehner')).count(), 0);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
