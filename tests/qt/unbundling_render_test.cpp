@@ -34,6 +34,16 @@ class UnbundlingOnTheDesktop : public ::testing::Test {
     void drop(rt::Label& cell, int digit) {
         ui.renderer.dispatch([&] { cell.onDragDrop(*ui.form.ziffern()[digit]); });
     }
+    // The difference's digits from the ones, after which the exercise is solved
+    // without an error on the way.
+    void solveWithTheDifference(int difference) {
+        trainer::Form2& f = ui.form;
+        drop(f.Bezeichnung13, difference % 10);
+        drop(f.Bezeichnung12, difference / 10 % 10);
+        drop(f.Bezeichnung11, difference / 100);
+        EXPECT_EQ(ui.fakes.dialogs.count("Minusaufgabe"), 1);
+        EXPECT_EQ(ui.fakes.dialogs.count("Fehler"), 0);
+    }
     void shoot(const std::string& when) {
         if (const char* folder = std::getenv("MINUS_SHOTS")) {
             const std::string name = std::to_string(minuend_) + "-" + std::to_string(subtrahend_);
@@ -69,11 +79,7 @@ TEST_F(UnbundlingOnTheDesktop, TheTensGivenUpAreCrossedOutBeneathTheDigitTheyKee
     EXPECT_GT(one.left(), seven.right());
     EXPECT_FALSE(widget(f.Bezeichnung8)) << "no carries";
     shoot("halfway");
-    for (auto [cell, digit] : {std::pair{&f.Bezeichnung13, 3}, std::pair{&f.Bezeichnung12, 2},
-                               std::pair{&f.Bezeichnung11, 4}})
-        drop(*cell, digit);
-    EXPECT_EQ(ui.fakes.dialogs.count("Minusaufgabe"), 1);
-    EXPECT_EQ(ui.fakes.dialogs.count("Fehler"), 0);
+    solveWithTheDifference(423);
 }
 
 TEST_F(UnbundlingOnTheDesktop, ATenThatGaveAgainIsCrossedOutWithItsOne) {
@@ -90,11 +96,7 @@ TEST_F(UnbundlingOnTheDesktop, ATenThatGaveAgainIsCrossedOutWithItsOne) {
     EXPECT_TRUE(widget(f.erhaltenZehner)->font().strikeOut()) << "and its 1";
     drop(f.erhaltenEiner, 1);
     shoot("halfway");
-    for (auto [cell, digit] : {std::pair{&f.Bezeichnung13, 5}, std::pair{&f.Bezeichnung12, 2},
-                               std::pair{&f.Bezeichnung11, 2}})
-        drop(*cell, digit);
-    EXPECT_EQ(ui.fakes.dialogs.count("Minusaufgabe"), 1);
-    EXPECT_EQ(ui.fakes.dialogs.count("Fehler"), 0);
+    solveWithTheDifference(225);
 }
 
 TEST_F(UnbundlingOnTheDesktop, TheGapPanelCrossesOutTooAndShowsNoCarries) {

@@ -98,6 +98,21 @@ export function launchChromium() {
   });
 }
 
+// The built site served by nginx and a Chromium of its own, for a test file that
+// makes its own contexts (a device's screen, a fresh visit).
+export async function siteAndChromium() {
+  const server = await serveSite(builtSite());
+  const browser = await launchChromium();
+  return {
+    url: server.url,
+    browser,
+    async stop() {
+      await browser.close();
+      await server.stop();
+    },
+  };
+}
+
 export async function start() {
   const server = await serveSite(builtSite());
   const url = server.url;

@@ -4,29 +4,16 @@
 
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {
-  box,
-  builtSite,
-  button,
-  cell,
-  launchChromium,
-  markerShown,
-  openTrainer,
-  serveSite,
-  shown,
-  tap,
-  WAIT,
-} from './browser.mjs';
+import {box, button, cell, markerShown, openTrainer, shown, siteAndChromium, tap, WAIT} from './browser.mjs';
 
-let server;
+let site;
 let browser;
 before(async () => {
-  server = await serveSite(builtSite());
-  browser = await launchChromium();
+  site = await siteAndChromium();
+  browser = site.browser;
 });
 after(async () => {
-  await browser.close();
-  await server.stop();
+  await site.stop();
 });
 
 const T = {timeout: 120000};
@@ -50,7 +37,7 @@ async function onDevice(device, run) {
     deviceScaleFactor: device.dpr,
   });
   try {
-    const {page, errors} = await openTrainer({url: server.url}, {context});
+    const {page, errors} = await openTrainer({url: site.url}, {context});
     await run(page);
     assert.deepEqual(errors, []);
   } finally {

@@ -7,29 +7,26 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {
   box,
-  builtSite,
   cell,
   counters,
   digit,
   drag,
-  launchChromium,
   openTrainer,
-  serveSite,
   shoot,
   shown,
+  siteAndChromium,
   tap,
   WAIT,
 } from './browser.mjs';
 
-let server;
+let site;
 let browser;
 before(async () => {
-  server = await serveSite(builtSite());
-  browser = await launchChromium();
+  site = await siteAndChromium();
+  browser = site.browser;
 });
 after(async () => {
-  await browser.close();
-  await server.stop();
+  await site.stop();
 });
 
 const T = {timeout: 120000};
@@ -97,7 +94,7 @@ test('a child on a tablet solves exercises of Abziehen mit Entbündeln by touch'
     deviceScaleFactor: 2,
   });
   try {
-    const {page, errors} = await openTrainer({url: server.url}, {context, link: '?verfahren=abziehen'});
+    const {page, errors} = await openTrainer({url: site.url}, {context, link: '?verfahren=abziehen'});
     assert.equal(
       await page.locator(shown('.ctl.button[aria-label="Minus Minus"]')).isVisible(),
       false,
@@ -158,7 +155,7 @@ test('a link naming no way we know gets a notice, and the trainer starts as with
   });
   try {
     const {page, errors} = await openTrainer(
-      {url: server.url},
+      {url: site.url},
       {context, link: '?verfahren=r%C3%BCckw%C3%A4rts'},
     );
     const notice = page.locator('#notice');
@@ -183,7 +180,7 @@ test('a link naming no way we know gets a notice, and the trainer starts as with
 test('the class link opens with its method offline after one visit', T, async () => {
   const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
   try {
-    const {page, errors} = await openTrainer({url: server.url}, {context, link: '?verfahren=abziehen'});
+    const {page, errors} = await openTrainer({url: site.url}, {context, link: '?verfahren=abziehen'});
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, WAIT);
