@@ -46,6 +46,11 @@ EM_ASYNC_JS(char*, minus_page_input_box, (int left, int top), {
     return copy;
 });
 
+EM_JS(double, minus_page_seconds_since_midnight, (), {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+
 EM_JS(void, minus_page_print, (const char* page), {
     Minus.print.page(JSON.parse(UTF8ToString(page)));
 });
@@ -114,6 +119,10 @@ bool showInputBox(int left, int top, std::string& entered) {
     entered = text;
     std::free(text);
     return true;
+}
+
+double secondsSinceMidnight() {
+    return minus_page_seconds_since_midnight();
 }
 
 void printPage(const std::string& page) {

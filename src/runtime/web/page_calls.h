@@ -39,6 +39,10 @@ int showMessageBox(int left, int top);
 // Shows the prepared box there and waits: the text entered, or nothing on Cancel.
 bool showInputBox(int left, int top, std::string& entered);
 
+// --- the clock ---
+// The local time of day in seconds, with the milliseconds.
+double secondsSinceMidnight();
+
 // --- printing and the clipboard (page/print.js, page/clipboard.js) ---
 void printPage(const std::string& page);
 // Waits for the browser's answer: whether the text is on the clipboard.
