@@ -1,6 +1,5 @@
 #include "runtime/web/page_messages.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "runtime/view/dialog_rules.h"
@@ -163,8 +162,12 @@ std::string json(const rt::TimerLook& t) {
 }  // namespace
 
 std::string cssColour(rt::Rgb colour) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex = "#";
+    for (const int part : {colour.red, colour.green, colour.blue}) {
+        hex += digits[(part >> 4) & 15];
+        hex += digits[part & 15];
+    }
     return hex;
 }
 
