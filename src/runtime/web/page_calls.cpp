@@ -20,8 +20,8 @@ EM_JS(int, minus_page_title_height, (), { return Minus.stage.titleHeight; });
 EM_JS(int, minus_page_border, (), { return Minus.stage.border; });
 EM_JS(void, minus_page_quit, (), { Minus.quit(); });
 
-EM_JS(void, minus_page_control, (int form, int control, int parent, int under, const char* look), {
-    Minus.controls.apply(form, control, parent, under, JSON.parse(UTF8ToString(look)));
+EM_JS(void, minus_page_controls, (const char* looks), {
+    Minus.controls.applyAll(JSON.parse(UTF8ToString(looks)));
 });
 EM_JS(void, minus_page_focus, (int control), { Minus.controls.focus(control); });
 
@@ -92,8 +92,8 @@ void quit() {
     minus_page_quit();
 }
 
-void applyControl(int form, int control, int parent, int under, const std::string& look) {
-    minus_page_control(form, control, parent, under, look.c_str());
+void applyControls(const std::string& looks) {
+    minus_page_controls(looks.c_str());
 }
 void focus(int control) {
     minus_page_focus(control);

@@ -23,7 +23,8 @@ int border();
 void quit();
 
 // --- controls (page/controls.js) ---
-void applyControl(int form, int control, int parent, int under, const std::string& look);
+// The controls' looks of one sync, as ControlLooks lists them (page_messages.h).
+void applyControls(const std::string& looks);
 void focus(int control);
 
 // --- drawing (page/canvas.js) ---

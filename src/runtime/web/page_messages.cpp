@@ -188,6 +188,22 @@ std::string lookJson(const rt::ControlLook& look) {
     return std::visit([](const auto& l) { return json(l); }, look);
 }
 
+void ControlLooks::add(int form, int control, int parent, int under, const rt::ControlLook& look) {
+    text_ += text_.empty() ? "[[" : ",[";
+    for (const int id : {form, control, parent, under}) {
+        text_ += std::to_string(id);
+        text_ += ',';
+    }
+    text_ += lookJson(look);
+    text_ += ']';
+}
+
+std::string ControlLooks::take() {
+    std::string list = text_.empty() ? "[]" : text_ + "]";
+    text_.clear();
+    return list;
+}
+
 std::string formLookJson(const rt::FormLook& f) {
     return Fields()
         .add("caption", f.caption)
