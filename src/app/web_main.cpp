@@ -9,10 +9,10 @@
 #include "app/starting_state.h"
 #include "app/web_program.h"
 #include "runtime/clock_random.h"
-#include "runtime/system_clock.h"
 #include "runtime/web/page_calls.h"
 #include "runtime/web/web_backend.h"
 #include "runtime/web/web_clipboard.h"
+#include "runtime/web/web_clock.h"
 #include "runtime/web/web_dialogs.h"
 #include "runtime/web/web_printer.h"
 #include "trainer/trainer_window.h"
@@ -42,7 +42,7 @@ trainer::Verfahren verfahrenDesLinks() {
 
 // Everything lives as long as the page.
 struct Program {
-    rt::SystemClock clock;
+    rtweb::WebClock clock;
     rt::ClockMixedRandom random{clock, app::startingState(thisVisit())};
     rtweb::WebBackend renderer;
     rtweb::WebDialogs dialogs{renderer.host()};

@@ -109,6 +109,23 @@ TEST(PageMessages, EachKindIsWrittenAsThePageReadsIt) {
     }
 }
 
+TEST(PageMessages, OneSyncsLooksGoAsOneListInTheOrderMade) {
+    rtweb::ControlLooks looks;
+    EXPECT_TRUE(looks.empty());
+    const rt::ControlLook timer = rt::TimerLook{true, 1000};
+    const rt::ControlLook digit = button("7", std::nullopt);
+    looks.add(1, 5, 0, 0, timer);
+    looks.add(1, 6, 4, 9, digit);
+    EXPECT_FALSE(looks.empty());
+    EXPECT_EQ(looks.take(), "[[1,5,0,0," + rtweb::lookJson(timer) + "],[1,6,4,9," +
+                                rtweb::lookJson(digit) + "]]");
+    // The next sync starts a list of its own.
+    EXPECT_TRUE(looks.empty());
+    looks.add(2, 7, 0, 6, timer);
+    EXPECT_EQ(looks.take(), "[[2,7,0,6," + rtweb::lookJson(timer) + "]]");
+    EXPECT_EQ(looks.take(), "[]");
+}
+
 TEST(PageMessages, TextIsEscapedAndUtf8PassesThrough) {
     EXPECT_EQ(rtweb::jsonString("a\"b\\c"), R"("a\"b\\c")");
     EXPECT_EQ(rtweb::jsonString("Zeile\rzwei\n\t"), R"("Zeile\u000dzwei\u000a\u0009")");

@@ -10,16 +10,11 @@ const PROGRAM = document.querySelector('meta[name=minus-program]').content;
 // biome-ignore lint/correctness/noUnusedVariables: the program's glue reads it
 var Module = {
   locateFile: (path) => (path.endsWith('.wasm') ? PROGRAM : path),
-  // Compiled while it arrives, from the request the page's head made
-  // (fetch-program.js); as a whole where a server names it otherwise than wasm.
+  // Compiled by the page's head while it arrived (fetch-program.js); only its
+  // instance is made here, with what the glue hands it.
   instantiateWasm(imports, done) {
     minusProgram
-      .then((response) =>
-        WebAssembly.instantiateStreaming(response.clone(), imports).catch(() =>
-          response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)),
-        ),
-      )
-      .then((made) => done(made.instance, made.module))
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
       .catch((e) => console.error('Minuskolonne konnte nicht geladen werden:', e.message));
     return {};
   },

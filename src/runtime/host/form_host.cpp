@@ -264,6 +264,7 @@ void FormHost::syncControls(Entry& entry) {
         backend_.applyControl(form, control, look, nullptr, above);
         view.applied = std::move(look);
     }
+    backend_.controlsApplied(form);
 }
 
 void FormHost::takeAsApplied(Control& control) {

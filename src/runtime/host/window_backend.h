@@ -49,6 +49,10 @@ class WindowBackend {
     // front of its siblings when that is null.
     virtual void applyControl(Form& form, Control& control, const ControlLook& look,
                               const ControlLook* before, const Control* stackedUnder) = 0;
+    // The host has passed on every change of the form's controls that one sync
+    // found: a back-end that gathers them (the page takes them in one call)
+    // hands them on now.
+    virtual void controlsApplied(Form&) {}
     // Whether applyControl should be called at all (a headless back-end shows
     // nothing, and the host then computes no looks).
     virtual bool showsControls() const { return true; }

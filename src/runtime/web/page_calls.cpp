@@ -29,8 +29,8 @@ EM_JS(char*, minus_page_link_parameter, (const char* name), {
 });
 EM_JS(void, minus_page_notice, (const char* text), { Minus.notice.show(UTF8ToString(text)); });
 
-EM_JS(void, minus_page_control, (int form, int control, int parent, int under, const char* look), {
-    Minus.controls.apply(form, control, parent, under, JSON.parse(UTF8ToString(look)));
+EM_JS(void, minus_page_controls, (const char* looks), {
+    Minus.controls.applyAll(JSON.parse(UTF8ToString(looks)));
 });
 EM_JS(void, minus_page_focus, (int control), { Minus.controls.focus(control); });
 
@@ -53,6 +53,11 @@ EM_ASYNC_JS(char*, minus_page_input_box, (int left, int top), {
     const copy = _malloc(size);
     stringToUTF8(text, copy, size);
     return copy;
+});
+
+EM_JS(double, minus_page_seconds_since_midnight, (), {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
 
 EM_JS(void, minus_page_print, (const char* page), {
@@ -108,8 +113,8 @@ void showNotice(const std::string& text) {
     minus_page_notice(text.c_str());
 }
 
-void applyControl(int form, int control, int parent, int under, const std::string& look) {
-    minus_page_control(form, control, parent, under, look.c_str());
+void applyControls(const std::string& looks) {
+    minus_page_controls(looks.c_str());
 }
 void focus(int control) {
     minus_page_focus(control);
@@ -135,6 +140,10 @@ bool showInputBox(int left, int top, std::string& entered) {
     entered = text;
     std::free(text);
     return true;
+}
+
+double secondsSinceMidnight() {
+    return minus_page_seconds_since_midnight();
 }
 
 void printPage(const std::string& page) {

@@ -31,7 +31,8 @@ std::optional<std::string> linkParameter(const char* name);
 void showNotice(const std::string& text);
 
 // --- controls (page/controls.js) ---
-void applyControl(int form, int control, int parent, int under, const std::string& look);
+// The controls' looks of one sync, as ControlLooks lists them (page_messages.h).
+void applyControls(const std::string& looks);
 void focus(int control);
 
 // --- drawing (page/canvas.js) ---
@@ -46,6 +47,10 @@ int prepareBox(const char* kind, const std::string& box);
 int showMessageBox(int left, int top);
 // Shows the prepared box there and waits: the text entered, or nothing on Cancel.
 bool showInputBox(int left, int top, std::string& entered);
+
+// --- the clock ---
+// The local time of day in seconds, with the milliseconds.
+double secondsSinceMidnight();
 
 // --- printing and the clipboard (page/print.js, page/clipboard.js) ---
 void printPage(const std::string& page);

@@ -1,6 +1,5 @@
 #include "runtime/web/page_messages.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "runtime/view/dialog_rules.h"
@@ -167,8 +166,12 @@ std::string json(const rt::TimerLook& t) {
 }  // namespace
 
 std::string cssColour(rt::Rgb colour) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex = "#";
+    for (const int part : {colour.red, colour.green, colour.blue}) {
+        hex += digits[(part >> 4) & 15];
+        hex += digits[part & 15];
+    }
     return hex;
 }
 
@@ -187,6 +190,22 @@ std::string cssFont(const rt::FontLook& font) {
 
 std::string lookJson(const rt::ControlLook& look) {
     return std::visit([](const auto& l) { return json(l); }, look);
+}
+
+void ControlLooks::add(int form, int control, int parent, int under, const rt::ControlLook& look) {
+    text_ += text_.empty() ? "[[" : ",[";
+    for (const int id : {form, control, parent, under}) {
+        text_ += std::to_string(id);
+        text_ += ',';
+    }
+    text_ += lookJson(look);
+    text_ += ']';
+}
+
+std::string ControlLooks::take() {
+    std::string list = text_.empty() ? "[]" : text_ + "]";
+    text_.clear();
+    return list;
 }
 
 std::string formLookJson(const rt::FormLook& f) {

@@ -15,6 +15,20 @@ namespace rtweb {
 // {"kind":"label","x":..,"y":..,"w":..,"h":..,"shown":..,"enabled":..,"name":..,...}
 std::string lookJson(const rt::ControlLook& look);
 std::string formLookJson(const rt::FormLook& look);
+
+// The looks of the controls that one sync changed, for the page to take in one
+// call: [[form,control,parent,under,look],...], an id 0 where there is none.
+class ControlLooks {
+  public:
+    void add(int form, int control, int parent, int under, const rt::ControlLook& look);
+    bool empty() const { return text_.empty(); }
+    // The list so far; the next one starts empty.
+    std::string take();
+
+  private:
+    std::string text_;
+};
+
 // A message box: its text, title, buttons left to right, which one Enter and Esc
 // take, its icon.
 std::string messageBoxJson(const rt::MessageBox& box);

@@ -81,7 +81,12 @@ void WebBackend::applyControl(rt::Form& form, rt::Control& control, const rt::Co
                               const rt::ControlLook*, const rt::Control* stackedUnder) {
     const int parent = control.container ? idOf(*control.container) : 0;
     const int under = stackedUnder ? idOf(*stackedUnder) : 0;
-    page::applyControl(idOf(form), idOf(control), parent, under, lookJson(look));
+    controlLooks_.add(idOf(form), idOf(control), parent, under, look);
+}
+
+void WebBackend::controlsApplied(rt::Form&) {
+    if (!controlLooks_.empty())
+        page::applyControls(controlLooks_.take());
 }
 
 void WebBackend::setFocus(rt::Form&, rt::Control& control) {

@@ -9,6 +9,7 @@
 
 #include "runtime/host/form_host.h"
 #include "runtime/host/window_backend.h"
+#include "runtime/web/page_messages.h"
 #include "runtime/web/web_canvas.h"
 
 namespace rtweb {
@@ -31,6 +32,7 @@ class WebBackend final : public rt::WindowBackend {
     void destroyWindow(rt::Form& form) override;
     void applyControl(rt::Form& form, rt::Control& control, const rt::ControlLook& look,
                       const rt::ControlLook* before, const rt::Control* stackedUnder) override;
+    void controlsApplied(rt::Form& form) override;
     void setFocus(rt::Form& form, rt::Control& control) override;
     rt::Canvas& canvas(rt::Form& form) override;
     rt::FrameMargins frameOf(const rt::Form& form) override;
@@ -58,6 +60,9 @@ class WebBackend final : public rt::WindowBackend {
     std::map<int, rt::Form*> formsById_;
     std::map<const rt::Control*, int> controlIds_;
     std::map<int, rt::Control*> controlsById_;
+    // The looks of the sync under way, handed to the page when it is done: one
+    // call and one message for a whole new window instead of one per control.
+    ControlLooks controlLooks_;
     // Last: it goes first, while the windows' records are still there.
     rt::FormHost host_{*this};
 };

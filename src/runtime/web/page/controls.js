@@ -98,6 +98,11 @@ Minus.controls = (() => {
 
   return {
     apply,
+    // One sync's looks, in the order the program made them: [form, control,
+    // parent, under, look] each.
+    applyAll(looks) {
+      for (const [formId, id, parentId, underId, look] of looks) apply(formId, id, parentId, underId, look);
+    },
     focus,
     get: (id) => controls.get(id),
     forgetWindow(formId) {

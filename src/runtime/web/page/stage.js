@@ -19,17 +19,29 @@ Minus.stage = (() => {
 
   // The screen's size and place, read when it changes: reading it forces the
   // page to be laid out there and then, which in the middle of building a window
-  // costs the first frame a layout of its own.
-  let viewport = measureScreen();
+  // costs the first frame a layout of its own. Not read while the scripts run
+  // either: the page's first layout (the fonts of #font-warmup) is then done by
+  // the browser while the program still compiles, and the program's first
+  // question finds it done; only where no frame came in between does that
+  // question lay the page out.
+  let measured = null;
 
   function measureScreen() {
     const r = screenEl.getBoundingClientRect();
     return {x: r.left, y: r.top, w: r.width, h: r.height};
   }
 
+  function viewport() {
+    if (!measured) {
+      measured = measureScreen();
+      rescale();
+    }
+    return measured;
+  }
+
   function rescale() {
-    const vw = viewport.w;
-    const vh = viewport.h;
+    const vw = measured.w;
+    const vh = measured.h;
     if (largest.w > 0) {
       const margin = marginFor(vw, vh);
       scale = Math.min((vw - 2 * margin) / largest.w, (vh - 2 * margin) / largest.h);
@@ -46,8 +58,14 @@ Minus.stage = (() => {
   let resizePending = false;
   new ResizeObserver(() => {
     const now = measureScreen();
-    if (now.w === viewport.w && now.h === viewport.h && now.x === viewport.x && now.y === viewport.y) return;
-    viewport = now;
+    if (!measured) {
+      // The first report, laid out by the browser before anything asked.
+      measured = now;
+      rescale();
+      return;
+    }
+    if (now.w === measured.w && now.h === measured.h && now.x === measured.x && now.y === measured.y) return;
+    measured = now;
     rescale();
     if (resizePending) return;
     resizePending = true;
@@ -63,11 +81,10 @@ Minus.stage = (() => {
     const outerH = height + TITLE + 2 * BORDER;
     if (outerW > largest.w || outerH > largest.h) {
       largest = {w: Math.max(largest.w, outerW), h: Math.max(largest.h, outerH)};
-      rescale();
+      if (measured) rescale();
+      else viewport();
     }
   }
-
-  rescale();
 
   return {
     element: stageEl,
@@ -80,10 +97,16 @@ Minus.stage = (() => {
       return scale;
     },
     // A point of the viewport on the stage, and back.
-    toStage: (clientX, clientY) => ({x: (clientX - viewport.x) / scale, y: (clientY - viewport.y) / scale}),
-    toScreen: (x, y) => ({x: viewport.x + x * scale, y: viewport.y + y * scale}),
-    screenWidth: () => Math.floor(viewport.w / scale),
-    screenHeight: () => Math.floor(viewport.h / scale),
+    toStage(clientX, clientY) {
+      const v = viewport();
+      return {x: (clientX - v.x) / scale, y: (clientY - v.y) / scale};
+    },
+    toScreen(x, y) {
+      const v = viewport();
+      return {x: v.x + x * scale, y: v.y + y * scale};
+    },
+    screenWidth: () => Math.floor(viewport().w / scale),
+    screenHeight: () => Math.floor(viewport().h / scale),
   };
 })();
 
