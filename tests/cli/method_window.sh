@@ -22,7 +22,8 @@ for case in "${cases[@]}"; do
   if xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
       program=$1 title=$2; shift 2
       found=$(mktemp)
-      "$program" "$@" & pid=$!
+      # The X display, whatever platform the tests around this one choose.
+      env -u QT_QPA_PLATFORM "$program" "$@" & pid=$!
       # Waits for the window itself, or for the program to end without one; the
       # limit only catches a window that never comes.
       timeout 60 xdotool search --sync --onlyvisible --class minuskolonne >"$found" & search=$!
