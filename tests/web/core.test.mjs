@@ -2,7 +2,8 @@
 // and WebKit (the engine of every iPad browser), one list of cases run through the
 // same driver (engines/). A digit dragged, right and wrong; a cell chosen by a
 // click and by Tab and a digit typed; every kind of box; the worksheet's clipboard
-// text and print page; a reward game; the page offline after one visit. After
+// text and print page; a reward game; the page offline after one visit; the
+// board of Abziehen mit Entbündeln with a digit crossed out. After
 // every case: no page or console error, and nothing asked of another origin.
 //
 // The pointer is the mouse in every engine: WebKit takes W3C touch actions but
@@ -307,6 +308,51 @@ const CORE = [
       await drag(page, digit(ones), cell('Ergebnis, Einer'));
       await cellShows(page, 'Ergebnis, Einer', ones);
       assert.deepEqual(numbers(await counters(page)), [1, 1, 0, 0]);
+    },
+  ],
+
+  [
+    'the class link of Abziehen mit Entbündeln: a ten unbundled crosses its digit out',
+    async ({page, url, shot}) => {
+      await openTrainer(page, `${url}?verfahren=abziehen`);
+      // The ones and tens of the minuend and the ones of the subtrahend, as shown.
+      const digits = () =>
+        page.evaluate(() =>
+          ['Zahl, Einer', 'Zahl, Zehner', 'Subtrahend, Einer'].map((role) =>
+            Number(document.querySelector(`.window:not([hidden]) [aria-description="${role}"]`).textContent),
+          ),
+        );
+      // "-" draws again until the ones need a ten that the tens can give at once.
+      let [ones, tens, taken] = await digits();
+      for (let tries = 0; !(ones < taken && tens > 0); ++tries) {
+        assert.ok(tries < 40, 'forty exercises without a ten to unbundle');
+        await click(page, button('Minus'));
+        await page.waitFor(
+          (before) =>
+            ['Zahl, Einer', 'Zahl, Zehner', 'Subtrahend, Einer']
+              .map(
+                (role) =>
+                  document.querySelector(`.window:not([hidden]) [aria-description="${role}"]`).textContent,
+              )
+              .join() !== before,
+          [ones, tens, taken].join(),
+          'a new exercise',
+        );
+        [ones, tens, taken] = await digits();
+      }
+      const kept = String(tens - 1);
+      await drag(page, digit(kept), cell('Entbündelt, Zehner'));
+      await cellShows(page, 'Entbündelt, Zehner', kept);
+      assert.ok(
+        await page.evaluate(() =>
+          getComputedStyle(
+            document.querySelector('.window:not([hidden]) [aria-description="Zahl, Zehner"]'),
+          ).textDecorationLine.includes('line-through'),
+        ),
+        'the tens crossed out',
+      );
+      assert.deepEqual(numbers(await counters(page)), [1, 1, 0, 0]);
+      await page.screenshot(shot.replace('-trainer.png', '-abziehen.png'));
     },
   ],
 ];
