@@ -151,7 +151,7 @@ void Form2::ziffersetzen() {
     } else if (code > kGapCodeOffset && code <= kGapCodeOffset + 13) {
         luecken()[static_cast<std::size_t>(code - kGapCodeOffset - 1)]->caption = tastenzahl;
     } else if (entbuendelnZelleMit(code)) {
-        entbuendelnSetzen(code, static_cast<int>(rt::val(tastenzahl)));
+        entbuendelnEintragen(code, static_cast<int>(rt::val(tastenzahl)));
     }
 }
 

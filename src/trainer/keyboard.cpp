@@ -14,10 +14,6 @@ namespace {
 // the top, then the carry into the next column, from the ones to the hundreds.
 const std::vector<int> kBoardOrder = {3, 5, 2, 4, 1};
 const std::vector<int> kPanelOrder = {20, 14, 11, 17, 21, 15, 12, 18, 22, 16, 13};
-// Taken away with Entbündeln: for each column from the ones, first the cells
-// that bring it its ten, then its digits.
-const std::vector<int> kPanelOrderEntbuendeln = {24, 26, 20, 14, 11, 25, 27,
-                                                 21, 15, 12, 22, 16, 13};
 
 bool withAltOrCtrl(int shift) {
     return (shift & (rt::kAltMask | rt::kCtrlMask)) != 0;
@@ -42,18 +38,9 @@ void Form2::ohneAuswahlTaste(int keyCode, int shift) {
 }
 
 std::vector<int> Form2::tastenfolge() {
-    if (lueckeOffen())
-        return entbuendeln() ? kPanelOrderEntbuendeln : kPanelOrder;
-    if (!entbuendeln())
-        return kBoardOrder;
-    std::vector<int> order;
-    for (Cell cell : kUnbundlingTabOrder) {
-        const bool result =
-            cell == Cell::ResultOnes || cell == Cell::ResultTens || cell == Cell::ResultHundreds;
-        // The difference cells keep their codes: 1 the hundreds to 3 the ones.
-        order.push_back(result ? 3 - static_cast<int>(placeOf(cell)) : codeOf(cell, false));
-    }
-    return order;
+    if (entbuendeln())
+        return tastenfolgeEntbuendeln(lueckeOffen());
+    return lueckeOffen() ? kPanelOrder : kBoardOrder;
 }
 
 rt::Label& Form2::zelleMitCode(int code) {

@@ -8,87 +8,31 @@ namespace trainer {
 
 Form2::Form2(rt::Services& services, Verfahren verfahren)
     : rt::Form("Form2", 7845, 5685), services_(services), verfahren_(verfahren) {
-    caption = "Minuskolonne";
+    caption = fenstertitel();
     backColor = kWindowPink;
     icon = "window";
 
     // Back to front; picture boxes and buttons stand in front of every label,
     // line and shape whatever their place here.
-    addControls({&Figur2,
-                 &Figur1,
-                 &Figur3,
-                 &Linie2,
-                 &Linie3,
-                 &Linie6,
-                 &Linie7,
-                 &Linie1,
-                 &Bezeichnung19,
-                 &Bezeichnung18,
-                 &Bezeichnung17,
-                 &Bezeichnung20,
-                 &kopfHunderter,
-                 &kopfZehner,
-                 &kopfEiner,
-                 &Bezeichnung1,
-                 &Bezeichnung2,
-                 &Bezeichnung3,
-                 &Bezeichnung4,
-                 &Bezeichnung5,
-                 &Bezeichnung6,
-                 &Bezeichnung8,
-                 &Bezeichnung9,
-                 &entbuendeltHunderter,
-                 &entbuendeltZehner,
-                 &erhaltenZehner,
-                 &erhaltenEiner,
-                 &Bezeichnung11,
-                 &Bezeichnung12,
-                 &Bezeichnung13,
-                 &Bezeichnung7,
-                 &Bezeichnung10,
-                 &Bezeichnung14,
-                 &Bezeichnung21,
-                 &Bezeichnung24,
-                 &Linie4,
-                 &Bezeichnung25,
-                 &Bezeichnung26,
-                 &Bezeichnung28,
-                 &Befehl1,
-                 &Befehl15,
-                 &Befehl21,
-                 &Befehl20,
-                 &Befehl13,
-                 &Befehl14,
-                 &Befehl12});
+    addControls({&Figur2,        &Figur1,        &Figur3,        &Linie2,        &Linie3,
+                 &Linie6,        &Linie7,        &Linie1,        &Bezeichnung19, &Bezeichnung18,
+                 &Bezeichnung17, &Bezeichnung20, &Bezeichnung1,  &Bezeichnung2,  &Bezeichnung3,
+                 &Bezeichnung4,  &Bezeichnung5,  &Bezeichnung6,  &Bezeichnung8,  &Bezeichnung9,
+                 &Bezeichnung11, &Bezeichnung12, &Bezeichnung13, &Bezeichnung7,  &Bezeichnung10,
+                 &Bezeichnung14, &Bezeichnung21, &Bezeichnung24, &Linie4,        &Bezeichnung25,
+                 &Bezeichnung26, &Bezeichnung28, &Befehl1,       &Befehl15,      &Befehl21,
+                 &Befehl20,      &Befehl13,      &Befehl14,      &Befehl12});
+    // The board of Entbündeln: the column heads in front of the header's box, and
+    // the small cells, which overlap nothing.
+    addControls({&kopfHunderter, &kopfZehner, &kopfEiner, &entbuendeltHunderter, &entbuendeltZehner,
+                 &erhaltenZehner, &erhaltenEiner});
     for (rt::CommandButton* button : ziffern()) addControls({button});
-    addControls({&Bild4,
-                 &Bezeichnung22,
-                 &Bild5,
-                 &Bezeichnung23,
-                 &Bild2,
-                 &Bild1,
-                 &tasten,
-                 &Bild6,
-                 &luecke12,
-                 &luecke11,
-                 &luecke10,
-                 &luecke13,
-                 &Bezeichnung27,
-                 &luecke6,
-                 &luecke5,
-                 &luecke4,
-                 &luecke9,
-                 &luecke8,
-                 &luecke7,
-                 &Linie5,
-                 &luecke3,
-                 &luecke2,
-                 &luecke1,
-                 &lueckeEntbuendeltHunderter,
-                 &lueckeEntbuendeltZehner,
-                 &lueckeErhaltenZehner,
-                 &lueckeErhaltenEiner,
-                 &ltasten});
+    addControls({&Bild4,         &Bezeichnung22, &Bild5,    &Bezeichnung23, &Bild2,    &Bild1,
+                 &tasten,        &Bild6,         &luecke12, &luecke11,      &luecke10, &luecke13,
+                 &Bezeichnung27, &luecke6,       &luecke5,  &luecke4,       &luecke9,  &luecke8,
+                 &luecke7,       &Linie5,        &luecke3,  &luecke2,       &luecke1,  &ltasten});
+    addControls({&lueckeEntbuendeltHunderter, &lueckeEntbuendeltZehner, &lueckeErhaltenZehner,
+                 &lueckeErhaltenEiner});
     // The worksheet stands in front of everything else.
     addControls({&Bild3, &Befehl16, &Befehl17, &Befehl18, &Befehl19, &Liste5});
 
@@ -126,8 +70,7 @@ Form2::Form2(rt::Services& services, Verfahren verfahren)
         cell.onClick = [this, n] { luecke_Click(n); };
         cell.onDragDrop = [this, n](const rt::Control& s) { luecke_DragDrop(n, s); };
     }
-    for (Cell cell :
-         {Cell::UnbundledHundreds, Cell::UnbundledTens, Cell::ReceivedTens, Cell::ReceivedOnes}) {
+    for (Cell cell : kUnbundlingCells) {
         for (bool panel : {false, true}) {
             rt::Label& l = entbuendelnFeld(cell, panel);
             l.onClick = [this, cell, panel] { entbuendeln_Click(cell, panel); };
@@ -165,8 +108,13 @@ void Form2::giveAccessKeys() {
 
 void Form2::Form_Activate() {
     rt::placeOnScreen(*this, services_.windows);
-    caption = entbuendeln() ? "Minuskolonne – " + nameOf(verfahren_) : "Minuskolonne";
+    caption = fenstertitel();
     minusaufgabe();
+}
+
+// The method stands in the title where it is not the one the program always had.
+std::string Form2::fenstertitel() const {
+    return entbuendeln() ? "Minuskolonne – " + nameOf(verfahren_) : "Minuskolonne";
 }
 
 void Form2::Form_Unload(bool& cancel) {

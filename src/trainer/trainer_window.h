@@ -305,8 +305,12 @@ class Form2 : public rt::Form {
     }
     // The character a cell of Entbündeln takes now; never a key's while none is right.
     std::string erwartetEntbuendeln(int code) const;
-    // Writes a digit the judge took; the caller has counted it.
-    void entbuendelnSetzen(int code, int digit);
+    // Judges a digit for a cell of Entbündeln and writes it when it is right;
+    // the caller counts it.
+    bool entbuendelnEintragen(int code, int digit);
+    // The free cells in the order of the column method, on the board or the panel.
+    static std::vector<int> tastenfolgeEntbuendeln(bool aufPanel);
+    std::string fenstertitel() const;
     // The marker over a selected cell, as large as the cell.
     void markierungUeber(rt::PictureBox& marker, const rt::Label& cell);
 

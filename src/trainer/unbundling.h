@@ -88,6 +88,14 @@ enum class Cell {
     ReceivedTens,
 };
 
+// The cells of the unbundlings, beside the difference's digits.
+inline constexpr std::array<Cell, 4> kUnbundlingCells = {
+    Cell::UnbundledTens, Cell::UnbundledHundreds, Cell::ReceivedOnes, Cell::ReceivedTens};
+
+inline constexpr bool isDifferenceDigit(Cell cell) {
+    return cell == Cell::ResultOnes || cell == Cell::ResultTens || cell == Cell::ResultHundreds;
+}
+
 // Ones first; in each column the unbundling that brings the ten, then the mark,
 // then the digit.
 inline constexpr std::array<Cell, 7> kUnbundlingTabOrder = {

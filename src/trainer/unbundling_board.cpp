@@ -35,9 +35,6 @@ const std::string kKeineZiffer = "keine";
 constexpr int kFirstBoardCode = 6 - static_cast<int>(Cell::UnbundledTens);
 constexpr int kFirstPanelCode = kGapCodeOffset + 14 - static_cast<int>(Cell::UnbundledTens);
 
-constexpr std::array<Cell, 4> kHelperCells = {Cell::UnbundledTens, Cell::UnbundledHundreds,
-                                              Cell::ReceivedOnes, Cell::ReceivedTens};
-
 int columnLeft(int firstColumn, Place place) {
     return firstColumn + kColumnPitch * (2 - static_cast<int>(place));
 }
@@ -50,7 +47,6 @@ void placeAt(rt::Control& c, int left, int top) {
 }  // namespace
 
 void Form2::entbuendelnEinrichten() {
-    caption = "Minuskolonne – " + nameOf(verfahren_);
     // One subtrahend only, and no carries. The buttons right of "- -" close up,
     // so that the row shows no hole where a button is missing.
     Befehl20.visible = false;
@@ -101,7 +97,7 @@ void Form2::entbuendelnEinrichten() {
         const auto left = panel ? panelLeft : boardLeft;
         const int keptTop = panel ? kPanelKeptTop : kBoardKeptTop;
         const int minuendTop = panel ? kPanelMinuendTop : kBoardMinuendTop;
-        for (Cell cell : kHelperCells) {
+        for (Cell cell : kUnbundlingCells) {
             rt::Label& l = entbuendelnFeld(cell, panel);
             const Place place = placeOf(cell);
             const bool mark = cell == Cell::ReceivedOnes || cell == Cell::ReceivedTens;
@@ -131,16 +127,38 @@ int Form2::codeOf(Cell cell, bool aufPanel) {
 }
 
 std::optional<Cell> Form2::entbuendelnZelleMit(int code) {
-    for (Cell cell : kHelperCells) {
+    for (Cell cell : kUnbundlingCells) {
         if (code == codeOf(cell, false) || code == codeOf(cell, true))
             return cell;
     }
     return std::nullopt;
 }
 
+// For each column from the ones, first the cells that bring it its ten, then its
+// digits: on the board the difference's, on the panel the minuend's, the
+// subtrahend's and the difference's, as in the other way's order.
+std::vector<int> Form2::tastenfolgeEntbuendeln(bool aufPanel) {
+    std::vector<int> order;
+    for (Cell cell : kUnbundlingTabOrder) {
+        if (!isDifferenceDigit(cell)) {
+            order.push_back(codeOf(cell, aufPanel));
+            continue;
+        }
+        const int place = static_cast<int>(placeOf(cell));
+        if (aufPanel) {
+            // Gap cells 10 to 12, 4 to 6 and 1 to 3 from the ones.
+            for (int first : {10, 4, 1}) order.push_back(kGapCodeOffset + first + place);
+        } else {
+            // The difference's cells: 1 the hundreds to 3 the ones.
+            order.push_back(3 - place);
+        }
+    }
+    return order;
+}
+
 void Form2::entbuendelnNeu(bool aufPanel, int minuend, int subtrahend) {
     antwortAuf(aufPanel).emplace(planUnbundling(minuend, subtrahend));
-    for (Cell cell : kHelperCells) entbuendelnFeld(cell, aufPanel).caption.clear();
+    for (Cell cell : kUnbundlingCells) entbuendelnFeld(cell, aufPanel).caption.clear();
     entbuendelnZeigen();
 }
 
@@ -164,8 +182,9 @@ void Form2::entbuendelnZeigen() {
                                       : (panel ? kPanelMinuendTop : kBoardMinuendTop);
     }
     // What the selected cell takes may have changed with the step just written.
-    if (entbuendelnZelleMit(static_cast<int>(rt::val(tastenwert))))
-        tastenzahl = erwartetEntbuendeln(static_cast<int>(rt::val(tastenwert)));
+    const int selected = static_cast<int>(rt::val(tastenwert));
+    if (entbuendelnZelleMit(selected))
+        tastenzahl = erwartetEntbuendeln(selected);
 }
 
 std::string Form2::erwartetEntbuendeln(int code) const {
@@ -177,13 +196,14 @@ std::string Form2::erwartetEntbuendeln(int code) const {
     return digit ? std::to_string(*digit) : kKeineZiffer;
 }
 
-void Form2::entbuendelnSetzen(int code, int digit) {
+bool Form2::entbuendelnEintragen(int code, int digit) {
     const std::optional<Cell> cell = entbuendelnZelleMit(code);
     std::optional<UnbundlingAnswer>& answer = antwortAuf(aufPanel(code));
     if (!cell || !answer || answer->enter(*cell, digit) != Verdict::Right)
-        return;
+        return false;
     entbuendelnFeld(*cell, aufPanel(code)).caption = std::to_string(digit);
     entbuendelnZeigen();
+    return true;
 }
 
 void Form2::markierungUeber(rt::PictureBox& marker, const rt::Label& cell) {
@@ -217,9 +237,7 @@ void Form2::entbuendeln_DragDrop(Cell cell, bool aufPanel, const rt::Control& so
     // The digit stays in view while a message about it is open; a wrong one then
     // gives way to what stood before, which a wrong entry never takes away.
     l.caption = button->caption;
-    const int code = codeOf(cell, aufPanel);
-    if (button->caption == erwartetEntbuendeln(code)) {
-        entbuendelnSetzen(code, static_cast<int>(rt::val(button->caption)));
+    if (entbuendelnEintragen(codeOf(cell, aufPanel), static_cast<int>(rt::val(button->caption)))) {
         punkt();
     } else {
         fehler();

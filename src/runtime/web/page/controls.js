@@ -97,7 +97,6 @@ Minus.controls = (() => {
   }
 
   return {
-    apply,
     // One sync's looks, in the order the program made them: [form, control,
     // parent, under, look] each.
     applyAll(looks) {
