@@ -68,6 +68,7 @@ async function visit(context, url) {
   await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT).catch((e) => {
     throw new Error(`${url}: ${e.message}\n${errors.join('\n')}`);
   });
+  await lookedForNewVersion(page);
   const seen = await page.evaluate(() => ({
     build: Number(document.querySelector('meta[name=minus-build]')?.content),
     named: document.querySelector('meta[name=minus-program]').content,
@@ -80,10 +81,22 @@ async function visit(context, url) {
   return {page, ...seen};
 }
 
+// Waits until the page's own look for a new version has ended, and with it the
+// installation of whatever it found.
+function lookedForNewVersion(page) {
+  return page.waitForFunction(
+    async () => {
+      if (performance.getEntriesByName('minus-update-checked').length === 0) return false;
+      const reg = await navigator.serviceWorker.getRegistration();
+      return !reg?.installing && !reg?.waiting;
+    },
+    null,
+    {polling: 50, timeout: 60000},
+  );
+}
+
 // Waits until the service worker that keeps the version is the active one, with
-// none installing or waiting after it. The browser looks for a new worker in
-// the background after a visit, when it sees fit: on a loaded machine that can
-// take longer than a box takes to open, so the wait is a minute.
+// none installing or waiting after it.
 function controlledBy(page, version) {
   return page.evaluate(
     async ([version, timeout]) => {
@@ -100,7 +113,13 @@ function controlledBy(page, version) {
       };
       // Looked at again whenever a worker or the cache may have changed.
       for (const end = Date.now() + timeout; !(await settled()); ) {
-        if (Date.now() > end) throw new Error(`no service worker of ${version} took over`);
+        if (Date.now() > end) {
+          const reg = await navigator.serviceWorker.getRegistration();
+          const w = (x) => x && `${x.state}`;
+          throw new Error(
+            `no service worker of ${version} took over: active ${w(reg?.active)}, installing ${w(reg?.installing)}, waiting ${w(reg?.waiting)}, controller ${Boolean(navigator.serviceWorker.controller)}, caches ${(await caches.keys()).join(' ')}`,
+          );
+        }
         await new Promise((next) => setTimeout(next, 50));
       }
     },

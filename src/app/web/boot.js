@@ -42,11 +42,22 @@ if ('serviceWorker' in navigator) {
         () => {
           navigator.serviceWorker
             .register('sw.js')
-            .catch((e) => console.warn('Offline-Kopie nicht möglich:', e.message));
+            .then(lookForNewVersion, (e) => console.warn('Offline-Kopie nicht möglich:', e.message))
+            .finally(() => performance.mark('minus-update-checked'));
         },
         {timeout: 2000},
       );
     },
     {once: true},
   );
+}
+
+// A returning visit asks the server for a new version itself, on every visit:
+// the browser's own look after a navigation comes when the browser sees fit, and
+// a loaded machine may put it off past the visit. A new version found is installed
+// whole and serves the next visit. Without a network, or halfway through a
+// publish, the child keeps the version they have, and the next visit asks again.
+function lookForNewVersion(registration) {
+  if (!navigator.serviceWorker.controller) return undefined;
+  return registration.update().catch(() => undefined);
 }
