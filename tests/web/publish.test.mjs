@@ -3,7 +3,16 @@
 // a day; and the site on a school's own server, under a path of its own.
 
 import assert from 'node:assert/strict';
-import {appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {
+  appendFileSync,
+  cpSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  utimesSync,
+  writeFileSync,
+} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -49,10 +58,15 @@ function version(n) {
 }
 
 // What the upload of a version does to the folder the server serves; `only`
-// copies those files alone (an upload halfway through).
+// copies those files alone (an upload halfway through). Every file keeps one and
+// the same time, as a deployment that makes its files reproducible leaves them:
+// a worker's script of the same size then has the same validators (nginx's ETag
+// and Last-Modified) in every version, and asking whether it changed says no.
+const PUBLISHED = new Date('2026-01-01T08:00:00Z');
 function publish(v, served, only) {
   if (!only) rmSync(served, {recursive: true, force: true});
   cpSync(only ? join(v.dir, only) : v.dir, only ? join(served, only) : served, {recursive: true});
+  for (const file of readdirSync(served)) utimesSync(join(served, file), PUBLISHED, PUBLISHED);
 }
 
 // Opens the page as a returning child does, and says which version runs: the
@@ -63,6 +77,19 @@ async function visit(context, url) {
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(m.text());
+  });
+  // How each new worker found during the visit ended: 'activated' or 'redundant'.
+  await page.addInitScript(() => {
+    window.minusUpdates = [];
+    navigator.serviceWorker?.getRegistration().then((reg) =>
+      reg?.addEventListener('updatefound', () => {
+        const worker = reg.installing;
+        const index = window.minusUpdates.push(worker.state) - 1;
+        worker.addEventListener('statechange', () => {
+          window.minusUpdates[index] = worker.state;
+        });
+      }),
+    );
   });
   await page.goto(url);
   await page.waitForSelector('.window:not([hidden]) .ctl.button.drag', WAIT).catch((e) => {
@@ -127,19 +154,14 @@ function controlledBy(page, version) {
   );
 }
 
-// Asks the server for a new service worker and says how its installation ended.
-function updateOutcome(page) {
-  return page.evaluate(async () => {
-    const reg = await navigator.serviceWorker.getRegistration();
-    await reg.update();
-    const worker = reg.installing || reg.waiting;
-    if (!worker) return 'none';
-    return new Promise((done) => {
-      const settled = () => ['activated', 'redundant'].includes(worker.state) && done(worker.state);
-      worker.addEventListener('statechange', settled);
-      settled();
-    });
-  });
+// How the new workers that the page's look found have ended.
+async function updatesSeen(page) {
+  await page.waitForFunction(
+    () => window.minusUpdates.every((state) => ['activated', 'redundant'].includes(state)),
+    null,
+    {polling: 50, timeout: 60000},
+  );
+  return page.evaluate(() => window.minusUpdates);
 }
 
 function assertWhole(seen, v) {
@@ -149,7 +171,7 @@ function assertWhole(seen, v) {
 }
 
 test(
-  'a new version reaches a returning child whole, by the visit after next; a half upload never mixes',
+  'a new version reaches a returning child whole, by the visit after next, even where its files keep their time; a half upload never mixes',
   T,
   async () => {
     const [v1, v2, v3] = [1, 2, 3].map(version);
@@ -168,20 +190,27 @@ test(
       const second = await visit(context, server.url);
       assertWhole(second, v1);
       await controlledBy(second.page, v2.version);
+      assert.deepEqual(await updatesSeen(second.page), ['activated']);
       await second.page.close();
       const third = await visit(context, server.url);
       assertWhole(third, v2);
+      assert.deepEqual(await updatesSeen(third.page), [], 'nothing new to find');
+      await third.page.close();
 
       // Version 3's service worker is up before the rest of it: nothing of it is
       // installed, and version 2 stays whole.
       publish(v3, served, 'sw.js');
-      assert.equal(await updateOutcome(third.page), 'redundant');
-      await third.page.close();
       const halfway = await visit(context, server.url);
       assertWhole(halfway, v2);
-      publish(v3, served);
-      assert.equal(await updateOutcome(halfway.page), 'activated');
+      assert.deepEqual(await updatesSeen(halfway.page), ['redundant']);
+      await controlledBy(halfway.page, v2.version);
       await halfway.page.close();
+      publish(v3, served);
+      const after = await visit(context, server.url);
+      assertWhole(after, v2);
+      await controlledBy(after.page, v3.version);
+      assert.deepEqual(await updatesSeen(after.page), ['activated']);
+      await after.page.close();
       assertWhole(await visit(context, server.url), v3);
 
       // Offline, the child keeps the version they have.

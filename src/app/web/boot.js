@@ -52,12 +52,16 @@ if ('serviceWorker' in navigator) {
   );
 }
 
-// A returning visit asks the server for a new version itself, on every visit:
-// the browser's own look after a navigation comes when the browser sees fit, and
-// a loaded machine may put it off past the visit. A new version found is installed
-// whole and serves the next visit. Without a network, or halfway through a
-// publish, the child keeps the version they have, and the next visit asks again.
-function lookForNewVersion(registration) {
-  if (!navigator.serviceWorker.controller) return undefined;
-  return registration.update().catch(() => undefined);
+// A returning visit asks for a new version itself, on every visit: the browser's
+// own look after a navigation comes when the browser sees fit, and a loaded
+// machine may put it off past the visit. The worker that serves the page does the
+// asking (sw.js) and answers when it is done.
+function lookForNewVersion() {
+  const worker = navigator.serviceWorker.controller;
+  if (!worker) return undefined;
+  return new Promise((looked) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = looked;
+    worker.postMessage('look-for-new-version', [channel.port2]);
+  });
 }

@@ -57,6 +57,23 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// A page that is up asks whether the server holds a new version. The worker's
+// script is fetched whole first, past the browser's HTTP cache: where a host's
+// files keep their time and size from version to version (as reproducible
+// deployments leave them), the browser's own question "changed?" would be
+// answered no, for good. A new version found is installed whole and serves the
+// next visit; without a network, or halfway through a publish, the child keeps
+// the version they have, and the next visit asks again.
+self.addEventListener('message', (event) => {
+  if (event.data !== 'look-for-new-version') return;
+  event.waitUntil(
+    fetch('sw.js', {cache: 'reload'})
+      .then(() => self.registration.update())
+      .catch(() => undefined)
+      .then(() => event.ports[0]?.postMessage('looked')),
+  );
+});
+
 // This version's files first; every file of this version is there, so another
 // cache can only answer for a file of the version before.
 self.addEventListener('fetch', (event) => {
