@@ -154,13 +154,15 @@ function controlledBy(page, version) {
   );
 }
 
-// How the new workers that the page's look found have ended.
-async function updatesSeen(page) {
-  await page.waitForFunction(
-    () => window.minusUpdates.every((state) => ['activated', 'redundant'].includes(state)),
-    null,
-    {polling: 50, timeout: 60000},
-  );
+// Says how the new workers found during a visit ended, once at least `count` of
+// them were found and each has ended: the page's look is answered when the
+// browser has begun installing what it found, and the page hears of it a little
+// later. The browser may also look on its own, once more.
+async function updatesEnded(page, count) {
+  const ended = (count) =>
+    window.minusUpdates.length >= count &&
+    window.minusUpdates.every((state) => state === 'activated' || state === 'redundant');
+  await page.waitForFunction(ended, count, {polling: 50, timeout: 60000}).catch(() => undefined);
   return page.evaluate(() => window.minusUpdates);
 }
 
@@ -190,26 +192,29 @@ test(
       const second = await visit(context, server.url);
       assertWhole(second, v1);
       await controlledBy(second.page, v2.version);
-      assert.deepEqual(await updatesSeen(second.page), ['activated']);
+      assert.deepEqual(await updatesEnded(second.page, 1), ['activated']);
       await second.page.close();
       const third = await visit(context, server.url);
       assertWhole(third, v2);
-      assert.deepEqual(await updatesSeen(third.page), [], 'nothing new to find');
+      assert.deepEqual(await updatesEnded(third.page, 0), [], 'nothing new to find');
       await third.page.close();
 
-      // Version 3's service worker is up before the rest of it: nothing of it is
-      // installed, and version 2 stays whole.
+      // Version 3's service worker is up before the rest of it: whoever looks, the
+      // page or the browser, installs nothing of it, and version 2 stays whole.
       publish(v3, served, 'sw.js');
       const halfway = await visit(context, server.url);
       assertWhole(halfway, v2);
-      assert.deepEqual(await updatesSeen(halfway.page), ['redundant']);
+      const tries = await updatesEnded(halfway.page, 1);
+      assert.ok(tries.length > 0 && tries.every((state) => state === 'redundant'), `tries: ${tries}`);
       await controlledBy(halfway.page, v2.version);
       await halfway.page.close();
+
+      // Once the upload is whole, the next visit finds it, if the browser's own
+      // look has not found it already; the visit after runs it.
       publish(v3, served);
       const after = await visit(context, server.url);
-      assertWhole(after, v2);
+      assertWhole(after, after.build === v3.n ? v3 : v2);
       await controlledBy(after.page, v3.version);
-      assert.deepEqual(await updatesSeen(after.page), ['activated']);
       await after.page.close();
       assertWhole(await visit(context, server.url), v3);
 
