@@ -190,20 +190,29 @@ TEST_F(Renderer, ButtonsClickWithoutTakingTheFocusAndDigitButtonsNeverClick) {
 }
 
 // A tab stop takes the focus by Tab where its kind can hold the focus; a label
-// made a tab stop stays out of the focus chain.
+// or a list made a tab stop stays out of the focus chain.
 TEST_F(Renderer, ATabStopTakesTheFocusWhereItsKindCanHoldIt) {
     demo::DemoForm& f = ui->form;
     const std::pair<rt::Control*, Qt::FocusPolicy> cases[] = {
-        {&f.ok, Qt::StrongFocus},
-        {&f.check, Qt::StrongFocus},
-        {&f.bar, Qt::StrongFocus},
-        {&f.cell, Qt::NoFocus},
+        {&f.ok, Qt::StrongFocus}, {&f.check, Qt::StrongFocus}, {&f.bar, Qt::StrongFocus},
+        {&f.cell, Qt::NoFocus},   {&f.list, Qt::NoFocus},
     };
     change([&cases] {
         for (auto [control, policy] : cases) control->tabStop = true;
     });
     for (auto [control, policy] : cases)
         EXPECT_EQ(ui->widget(*control)->focusPolicy(), policy) << control->name;
+}
+
+// A click on a list leaves the focus where it was.
+TEST_F(Renderer, AClickOnAListLeavesTheFocusWhereItWas) {
+    ui->windows.setFocus(ui->form.ok);
+    QWidget* ok = ui->widget(ui->form.ok);
+    ASSERT_EQ(ui->window().focusWidget(), ok);
+    auto* list = static_cast<QListWidget*>(ui->widget(ui->form.list));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(ui->window().focusWidget(), ok);
 }
 
 TEST_F(Renderer, TimerTicksOnlyWhileEnabled) {

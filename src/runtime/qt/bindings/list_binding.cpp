@@ -8,6 +8,9 @@ namespace rtqt {
 
 QObject* make(const BindingContext& context, const rt::ListLook&) {
     auto* list = new ListBoxWidget(context.parent);
+    // A list holds no focus, as in the page: a click on it leaves the keys with
+    // the control that had them, and arrows and letters never move its lines.
+    list->setFocusPolicy(Qt::NoFocus);
     wireDrops(*list, context);
     list->viewport()->setAcceptDrops(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
