@@ -129,6 +129,11 @@ class Form2 : public rt::Form {
     bool entbuendeln() const { return verfahren_ == Verfahren::AbziehenMitEntbuendeln; }
     // The cell of Entbündeln on the board or on the gap panel.
     rt::Label& entbuendelnFeld(Cell cell, bool aufPanel);
+    // What the child has written of the unbundlings on the board; none with the
+    // other method.
+    const UnbundlingAnswer* entbuendelnAufDerTafel() const {
+        return tafelAntwort_ ? &*tafelAntwort_ : nullptr;
+    }
     // Clicks and drops on those cells, as on every other answer cell.
     void entbuendeln_Click(Cell cell, bool aufPanel);
     void entbuendeln_DragDrop(Cell cell, bool aufPanel, const rt::Control& source);

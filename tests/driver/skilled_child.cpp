@@ -113,6 +113,15 @@ Program::DragAndDrop skilledDrop(trainer::Form2& t, const ProgramWindows& window
         }
         return {};
     }
+    // With Entbündeln, first the next step of an unbundling the exercise needs.
+    if (const trainer::UnbundlingAnswer* answer = t.entbuendelnAufDerTafel()) {
+        for (trainer::Cell cell : trainer::kUnbundlingTabOrder) {
+            const std::optional<int> digit = answer->rightDigitNow(cell);
+            if (!trainer::isDifferenceDigit(cell) && digit && !answer->standing(cell))
+                return {t.ziffern()[static_cast<std::size_t>(*digit)],
+                        &t.entbuendelnFeld(cell, false)};
+        }
+    }
     const bool two = t.zweiSubtrahenden();
     const std::string difference =
         two ? trainer::lineOf(t.Liste2, 3) : trainer::lineOf(t.Liste1, 2);
