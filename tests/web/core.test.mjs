@@ -285,7 +285,7 @@ const CORE = [
   ],
 
   [
-    'after one visit the page opens and plays with its server gone',
+    'after one visit the page looks for a new version when back, and opens and plays with its server gone',
     async ({page}) => {
       // A server of its own: another origin, with no service worker yet. Its
       // files must be asked for again at every use, so that with the server gone
@@ -297,6 +297,13 @@ const CORE = [
           () => navigator.serviceWorker.controller !== null,
           null,
           'the service worker in control',
+        );
+        // Back again: the worker answers the page's look for a new version.
+        await openTrainer(page, spare.url);
+        await page.waitFor(
+          () => performance.getEntriesByName('minus-update-checked').length > 0,
+          null,
+          'the look for a new version answered',
         );
       } finally {
         await spare.stop();
