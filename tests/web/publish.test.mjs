@@ -108,8 +108,8 @@ async function visit(context, url) {
   return {page, ...seen};
 }
 
-// Waits until the page's own look for a new version has ended, and with it the
-// installation of whatever it found.
+// Waits until the page's own look for a new version has been answered, with no
+// worker that the page knows of installing or waiting.
 function lookedForNewVersion(page) {
   return page.waitForFunction(
     async () => {
@@ -142,9 +142,8 @@ function controlledBy(page, version) {
       for (const end = Date.now() + timeout; !(await settled()); ) {
         if (Date.now() > end) {
           const reg = await navigator.serviceWorker.getRegistration();
-          const w = (x) => x && `${x.state}`;
           throw new Error(
-            `no service worker of ${version} took over: active ${w(reg?.active)}, installing ${w(reg?.installing)}, waiting ${w(reg?.waiting)}, controller ${Boolean(navigator.serviceWorker.controller)}, caches ${(await caches.keys()).join(' ')}`,
+            `no service worker of ${version} took over: active ${reg?.active?.state}, installing ${reg?.installing?.state}, waiting ${reg?.waiting?.state}, controller ${Boolean(navigator.serviceWorker.controller)}, caches ${(await caches.keys()).join(' ')}`,
           );
         }
         await new Promise((next) => setTimeout(next, 50));
@@ -212,10 +211,10 @@ test(
       // Once the upload is whole, the next visit finds it, if the browser's own
       // look has not found it already; the visit after runs it.
       publish(v3, served);
-      const after = await visit(context, server.url);
-      assertWhole(after, after.build === v3.n ? v3 : v2);
-      await controlledBy(after.page, v3.version);
-      await after.page.close();
+      const complete = await visit(context, server.url);
+      assertWhole(complete, complete.build === v3.n ? v3 : v2);
+      await controlledBy(complete.page, v3.version);
+      await complete.page.close();
       assertWhole(await visit(context, server.url), v3);
 
       // Offline, the child keeps the version they have.
