@@ -100,6 +100,17 @@ export function launchChromium() {
 
 // The built site served by nginx and a Chromium of its own, for a test file that
 // makes its own contexts (a device's screen, a fresh visit).
+// A phone's or a tablet's screen as its browser lays a page out: a mobile layout
+// viewport, touch, and that many device pixels to a CSS pixel.
+export function mobileContext(browser, {width, height, dpr}) {
+  return browser.newContext({
+    viewport: {width, height},
+    isMobile: true,
+    hasTouch: true,
+    deviceScaleFactor: dpr,
+  });
+}
+
 export async function siteAndChromium() {
   const server = await serveSite(builtSite());
   const browser = await launchChromium();
@@ -248,23 +259,42 @@ export async function click(page, selector) {
   await page.mouse.click(p.x, p.y);
 }
 
+// The number a row of the board shows ('Zahl', 'Subtrahend', ...), read as a
+// child reads it: an empty place reads nothing.
+export function shownRow(page, name) {
+  return page.evaluate(
+    ([name, places]) =>
+      Number(
+        places
+          .map((place) => {
+            const shown = [
+              ...document.querySelectorAll(
+                `.window:not([hidden]) .ctl[aria-description="${name}, ${place}"]`,
+              ),
+            ].find((e) => e.checkVisibility());
+            return shown ? shown.textContent.trim() : '';
+          })
+          .reverse()
+          .join(''),
+      ),
+    [name, PLACES],
+  );
+}
+
 // The difference of the exercise on the board, read as a child reads it.
 export async function difference(page) {
-  return page.evaluate(() => {
-    const seen = (role) =>
-      [...document.querySelectorAll(`.window:not([hidden]) .ctl[aria-description="${role}"]`)].find((e) =>
-        e.checkVisibility(),
-      );
-    const row = (name) =>
-      Number(
-        ['Hunderter', 'Zehner', 'Einer']
-          .map((place) => (seen(`${name}, ${place}`) || {textContent: ''}).textContent.trim() || '0')
-          .join(''),
-      );
-    // The column header covers the top row while one number is taken away.
-    const oneSubtrahend = Boolean(seen('Stellen: Hunderter, Zehner, Einer'));
-    return oneSubtrahend ? row('Zahl') - row('Subtrahend') : row('Minuend') - row('Zahl') - row('Subtrahend');
-  });
+  const [minuend, number, subtrahend] = await Promise.all(
+    ['Minuend', 'Zahl', 'Subtrahend'].map((name) => shownRow(page, name)),
+  );
+  // The column header covers the top row while one number is taken away.
+  const oneSubtrahend = await page.evaluate(() =>
+    [
+      ...document.querySelectorAll(
+        '.window:not([hidden]) .ctl[aria-description="Stellen: Hunderter, Zehner, Einer"]',
+      ),
+    ].some((e) => e.checkVisibility()),
+  );
+  return oneSubtrahend ? number - subtrahend : minuend - number - subtrahend;
 }
 
 export const PLACES = ['Einer', 'Zehner', 'Hunderter'];

@@ -4,7 +4,18 @@
 
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {box, button, cell, markerShown, openTrainer, shown, siteAndChromium, tap, WAIT} from './browser.mjs';
+import {
+  box,
+  button,
+  cell,
+  markerShown,
+  mobileContext,
+  openTrainer,
+  shown,
+  siteAndChromium,
+  tap,
+  WAIT,
+} from './browser.mjs';
 
 let site;
 let browser;
@@ -30,12 +41,7 @@ const DEVICES = [
 const leastFor = ({width, height}) => (Math.min(width, height) >= 600 ? 44 : 24);
 
 async function onDevice(device, run) {
-  const context = await browser.newContext({
-    viewport: {width: device.width, height: device.height},
-    isMobile: true,
-    hasTouch: true,
-    deviceScaleFactor: device.dpr,
-  });
+  const context = await mobileContext(browser, device);
   try {
     const {page, errors} = await openTrainer({url: site.url}, {context});
     await run(page);

@@ -8,12 +8,16 @@ import {after, before, test} from 'node:test';
 import {
   box,
   cell,
+  cellShows,
   counters,
   digit,
   drag,
+  mobileContext,
   openTrainer,
+  PLACES,
   shoot,
   shown,
+  shownRow,
   siteAndChromium,
   tap,
   WAIT,
@@ -30,7 +34,6 @@ after(async () => {
 });
 
 const T = {timeout: 120000};
-const PLACES = ['Einer', 'Zehner', 'Hunderter'];
 
 // What the workbook writes for a - b, in its order: a column whose digit is too
 // small gets a ten from its left neighbour, which first takes one itself when
@@ -58,24 +61,6 @@ function workbook(a, b) {
   return entries;
 }
 
-function row(page, name) {
-  return page.evaluate(
-    ([name, places]) =>
-      Number(
-        places
-          .map((place) => {
-            const e = [
-              ...document.querySelectorAll(`.window:not([hidden]) [aria-description="${name}, ${place}"]`),
-            ].find((c) => c.checkVisibility());
-            return e ? e.textContent.trim() : '';
-          })
-          .reverse()
-          .join(''),
-      ),
-    [name, PLACES],
-  );
-}
-
 function crossedOut(page, role) {
   return page.evaluate(
     (role) =>
@@ -87,12 +72,7 @@ function crossedOut(page, role) {
 }
 
 test('a child on a tablet solves exercises of Abziehen mit Entbündeln by touch', T, async () => {
-  const context = await browser.newContext({
-    viewport: {width: 768, height: 1024},
-    isMobile: true,
-    hasTouch: true,
-    deviceScaleFactor: 2,
-  });
+  const context = await mobileContext(browser, {width: 768, height: 1024, dpr: 2});
   try {
     const {page, errors} = await openTrainer({url: site.url}, {context, link: '?verfahren=abziehen'});
     assert.equal(
@@ -107,22 +87,13 @@ test('a child on a tablet solves exercises of Abziehen mit Entbündeln by touch'
     let sawCrossedOut = false;
     while (!sawCrossedOut) {
       assert.ok(solved < 12, 'twelve exercises without an unbundling');
-      const a = await row(page, 'Zahl');
-      const b = await row(page, 'Subtrahend');
+      const a = await shownRow(page, 'Zahl');
+      const b = await shownRow(page, 'Subtrahend');
       const entries = workbook(a, b);
       const givers = entries.filter((e) => e.role.startsWith('Entbündelt')).map((e) => e.role.split(', ')[1]);
       for (const [i, entry] of entries.entries()) {
         await drag(page, digit(String(entry.digit)), cell(entry.role), 'touch');
-        if (i < entries.length - 1) {
-          await page.waitForFunction(
-            ([role, text]) =>
-              [...document.querySelectorAll(`.window:not([hidden]) [aria-description="${role}"]`)].some(
-                (e) => e.checkVisibility() && e.textContent === text,
-              ),
-            [entry.role, String(entry.digit)],
-            WAIT,
-          );
-        }
+        if (i < entries.length - 1) await cellShows(page, entry.role, String(entry.digit));
         if (i === Math.floor(entries.length / 2) && givers.length > 0)
           await shoot(page, `web-abziehen-${a}-${b}-halfway`);
       }
@@ -147,12 +118,7 @@ test('a child on a tablet solves exercises of Abziehen mit Entbündeln by touch'
 });
 
 test('a link naming no way we know gets a notice, and the trainer starts as without one', T, async () => {
-  const context = await browser.newContext({
-    viewport: {width: 390, height: 844},
-    isMobile: true,
-    hasTouch: true,
-    deviceScaleFactor: 3,
-  });
+  const context = await mobileContext(browser, {width: 390, height: 844, dpr: 3});
   try {
     const {page, errors} = await openTrainer(
       {url: site.url},
