@@ -7,6 +7,7 @@ import {mkdtempSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {after, before} from 'node:test';
 import {chromium} from 'playwright-core';
 
 // Every wait ends: a box nobody closes fails the test instead of hanging it.
@@ -98,8 +99,6 @@ export function launchChromium() {
   });
 }
 
-// The built site served by nginx and a Chromium of its own, for a test file that
-// makes its own contexts (a device's screen, a fresh visit).
 // A phone's or a tablet's screen as its browser lays a page out: a mobile layout
 // viewport, touch, and that many device pixels to a CSS pixel.
 export function mobileContext(browser, {width, height, dpr}) {
@@ -111,6 +110,8 @@ export function mobileContext(browser, {width, height, dpr}) {
   });
 }
 
+// The built site served by nginx and a Chromium of its own, for a test file that
+// makes its own contexts (a device's screen, a fresh visit).
 export async function siteAndChromium() {
   const server = await serveSite(builtSite());
   const browser = await launchChromium();
@@ -122,6 +123,15 @@ export async function siteAndChromium() {
       await server.stop();
     },
   };
+}
+
+// The same, started before the first test of the file and stopped after its
+// last: its url and browser are there once the tests run.
+export function siteAndChromiumForTheFile() {
+  const shared = {};
+  before(async () => Object.assign(shared, await siteAndChromium()));
+  after(() => shared.stop?.());
+  return shared;
 }
 
 export async function start() {

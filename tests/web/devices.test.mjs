@@ -3,7 +3,7 @@
 // CSS pixel), upright and turned, with a notch, and started from the home screen.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import {
   box,
   button,
@@ -12,20 +12,12 @@ import {
   mobileContext,
   openTrainer,
   shown,
-  siteAndChromium,
+  siteAndChromiumForTheFile,
   tap,
   WAIT,
 } from './browser.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await siteAndChromium();
-  browser = site.browser;
-});
-after(async () => {
-  await site.stop();
-});
+const site = siteAndChromiumForTheFile();
 
 const T = {timeout: 120000};
 
@@ -41,7 +33,7 @@ const DEVICES = [
 const leastFor = ({width, height}) => (Math.min(width, height) >= 600 ? 44 : 24);
 
 async function onDevice(device, run) {
-  const context = await mobileContext(browser, device);
+  const context = await mobileContext(site.browser, device);
   try {
     const {page, errors} = await openTrainer({url: site.url}, {context});
     await run(page);

@@ -4,7 +4,7 @@
 // gets a notice, and the trainer starts as without a choice.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import {
   box,
   cell,
@@ -18,20 +18,12 @@ import {
   shoot,
   shown,
   shownRow,
-  siteAndChromium,
+  siteAndChromiumForTheFile,
   tap,
   WAIT,
 } from './browser.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await siteAndChromium();
-  browser = site.browser;
-});
-after(async () => {
-  await site.stop();
-});
+const site = siteAndChromiumForTheFile();
 
 const T = {timeout: 120000};
 
@@ -72,7 +64,7 @@ function crossedOut(page, role) {
 }
 
 test('a child on a tablet solves exercises of Abziehen mit Entbündeln by touch', T, async () => {
-  const context = await mobileContext(browser, {width: 768, height: 1024, dpr: 2});
+  const context = await mobileContext(site.browser, {width: 768, height: 1024, dpr: 2});
   try {
     const {page, errors} = await openTrainer({url: site.url}, {context, link: '?verfahren=abziehen'});
     assert.equal(
@@ -118,7 +110,7 @@ test('a child on a tablet solves exercises of Abziehen mit Entbündeln by touch'
 });
 
 test('a link naming no way we know gets a notice, and the trainer starts as without one', T, async () => {
-  const context = await mobileContext(browser, {width: 390, height: 844, dpr: 3});
+  const context = await mobileContext(site.browser, {width: 390, height: 844, dpr: 3});
   try {
     const {page, errors} = await openTrainer(
       {url: site.url},
@@ -144,7 +136,7 @@ test('a link naming no way we know gets a notice, and the trainer starts as with
 });
 
 test('the class link opens with its method offline after one visit', T, async () => {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
+  const context = await site.browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
   try {
     const {page, errors} = await openTrainer({url: site.url}, {context, link: '?verfahren=abziehen'});
     await page.evaluate(() => navigator.serviceWorker.ready);
