@@ -19,6 +19,7 @@ class UnbundlingOnTheDesktop : public ::testing::Test {
         : ui(demo::Boxes::Fake, std::nullopt, trainer::Verfahren::AbziehenMitEntbuendeln) {}
 
     void startWith(int minuend, int subtrahend) {
+        shown_ = std::to_string(minuend) + "-" + std::to_string(subtrahend);
         fakes::queueSubtraction(ui.fakes.random, minuend, subtrahend);
         ui.start();
         // The board as it stands while "solved" is announced, before the next
@@ -46,19 +47,17 @@ class UnbundlingOnTheDesktop : public ::testing::Test {
     }
     void shoot(const std::string& when) {
         if (const char* folder = std::getenv("MINUS_SHOTS")) {
-            const std::string name = std::to_string(minuend_) + "-" + std::to_string(subtrahend_);
             ui.windowOf(ui.form).grab().save(QString::fromStdString(
-                std::string(folder) + "/desktop-abziehen-" + name + "-" + when + ".png"));
+                std::string(folder) + "/desktop-abziehen-" + shown_ + "-" + when + ".png"));
         }
     }
 
     demo::RenderedTrainer ui;
-    int minuend_ = 0, subtrahend_ = 0;
+    // The exercise in view, as the screenshots are named.
+    std::string shown_;
 };
 
 TEST_F(UnbundlingOnTheDesktop, TheTensGivenUpAreCrossedOutBeneathTheDigitTheyKeep) {
-    minuend_ = 572;
-    subtrahend_ = 149;
     startWith(572, 149);
     trainer::Form2& f = ui.form;
     ASSERT_NE(widget(f.Bezeichnung2), nullptr);
@@ -83,8 +82,6 @@ TEST_F(UnbundlingOnTheDesktop, TheTensGivenUpAreCrossedOutBeneathTheDigitTheyKee
 }
 
 TEST_F(UnbundlingOnTheDesktop, ATenThatGaveAgainIsCrossedOutWithItsOne) {
-    minuend_ = 503;
-    subtrahend_ = 278;
     startWith(503, 278);
     trainer::Form2& f = ui.form;
     drop(f.entbuendeltHunderter, 4);
@@ -100,10 +97,9 @@ TEST_F(UnbundlingOnTheDesktop, ATenThatGaveAgainIsCrossedOutWithItsOne) {
 }
 
 TEST_F(UnbundlingOnTheDesktop, TheGapPanelCrossesOutTooAndShowsNoCarries) {
-    minuend_ = 532;
-    subtrahend_ = 174;
     startWith(587, 123);
     trainer::Form2& f = ui.form;
+    shown_ = "532-174";
     // 532 - 174 = 358 with gaps in the subtrahend's ones and hundreds and the
     // difference's tens.
     fakes::queueGapDraw(ui.fakes.random, 358, 174);
